@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+// Message box styles in use: the buttons plus the icon.
+namespace MsgBoxStyle {
+inline constexpr int OkOnly = 0;
+inline constexpr int OkCancel = 1;
+inline constexpr int Critical = 16;
+inline constexpr int Information = 64;
+} // namespace MsgBoxStyle
+
+// Answers of a message box.
+namespace MsgBoxAnswer {
+inline constexpr int Ok = 1;
+inline constexpr int Cancel = 2;
+} // namespace MsgBoxAnswer
+
+// Where the modal dialogs come from. The programs use real Qt dialogs; tests install a provider
+// that answers from a script and records what was asked.
+class DialogProvider
+{
+public:
+    virtual ~DialogProvider() = default;
+    virtual int messageBox(const QString &text, int style, const QString &title) = 0;
+    // Returns the typed text on OK and an empty text on Cancel.
+    virtual QString inputBox(const QString &prompt, const QString &title) = 0;
+};
+
+// The program's title, which a dialog without a title of its own shows.
+void setProgramTitle(const QString &title);
+QString programTitle();
+
+// Installs a provider (nullptr brings back the real dialogs); returns the one it replaces.
+DialogProvider *setDialogProvider(DialogProvider *provider);
+
+// A modal message box; returns MsgBoxAnswer::Ok or MsgBoxAnswer::Cancel. Closing the box counts
+// as Cancel where there is one. An empty title shows the program's title.
+int MsgBox(const QString &text, int style = MsgBoxStyle::OkOnly, const QString &title = QString());
+
+// A modal one-line input box that starts empty. An empty title shows the program's title.
+QString InputBox(const QString &prompt, const QString &title = QString());

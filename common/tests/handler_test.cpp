@@ -1,0 +1,101 @@
+#include "busypause.h"
+#include "dialogs.h"
+#include "drawingsurface.h"
+#include "dynamicvalue.h"
+#include "runtimeerror.h"
+#include "scripteddialogs.h"
+
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+TEST(RunHandler, StopsAtTheErrorReportsItByNameAndKeepsWhatWasDone)
+{
+    ScriptedDialogs dialogs;
+    DrawingSurface surface(1500, 1500);
+    int reached = 0;
+    runHandler([&] {
+        surface.Line(0, 0, 1499, 0, Colours::Red);
+        reached = 1;
+        checkedDivide(1, 0);
+        reached = 2;
+    });
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(surface.Point(100, 0), 255);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    const ScriptedDialogs::Asked &report = dialogs.asked()[0];
+    EXPECT_EQ(report.kind, ScriptedDialogs::Kind::Message);
+    EXPECT_TRUE(report.text.contains(QStringLiteral("Деление на ноль"))) << report.text.toStdString();
+    EXPECT_EQ(report.style, MsgBoxStyle::Critical);
+    EXPECT_EQ(report.title, QStringLiteral("Orvik6"));
+
+    runHandler([] {});
+    EXPECT_EQ(dialogs.asked().size(), 1u);
+}
+
+TEST(RunHandler, EveryErrorHasItsOwnRussianName)
+{
+    ScriptedDialogs dialogs;
+    const RuntimeErrorKind kinds[] = {RuntimeErrorKind::TypeMismatch, RuntimeErrorKind::Overflow,
+                                      RuntimeErrorKind::InvalidArgument,
+                                      RuntimeErrorKind::DivisionByZero,
+                                      RuntimeErrorKind::IndexOutOfRange};
+    for (RuntimeErrorKind kind : kinds)
+        runHandler([kind] { raiseRuntimeError(kind); });
+    ASSERT_EQ(dialogs.asked().size(), 5u);
+    QStringList texts;
+    for (const auto &asked : dialogs.asked()) {
+        EXPECT_FALSE(texts.contains(asked.text));
+        texts << asked.text;
+    }
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("Несоответствие типа")));
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("Переполнение")));
+    EXPECT_TRUE(texts[2].contains(QStringLiteral("корень")));
+    EXPECT_TRUE(texts[4].contains(QStringLiteral("Индекс")));
+}
+
+TEST(Dialogs, TitleDefaultsToTheProgramsTitleAndAnswersComeFromTheScript)
+{
+    ScriptedDialogs dialogs;
+    dialogs.answerMessage(MsgBoxAnswer::Cancel);
+    dialogs.answerInput(QStringLiteral("42"));
+    EXPECT_EQ(MsgBox(QStringLiteral("Выход?"), 17, QStringLiteral("Вы уверены?")), 2);
+    EXPECT_EQ(InputBox(QStringLiteral("Введите")), QStringLiteral("42"));
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_EQ(dialogs.asked()[0].style, 17);
+    EXPECT_EQ(dialogs.asked()[0].title, QStringLiteral("Вы уверены?"));
+    EXPECT_EQ(dialogs.asked()[1].kind, ScriptedDialogs::Kind::Input);
+    EXPECT_EQ(dialogs.asked()[1].title, QStringLiteral("Orvik6"));
+}
+
+TEST(DynamicValue, EmptyCountsAsZeroAndTablesCheckTheirBounds)
+{
+    DynamicValue value;
+    EXPECT_TRUE(value.isEmpty());
+    EXPECT_EQ(numeric(value) + 5, 5);
+    value = 2.5;
+    EXPECT_FALSE(value.isEmpty());
+    EXPECT_EQ(numeric(value) + numeric(QStringLiteral("550")), 552.5);
+
+    BoundedTable<DynamicValue, 0, 90> table;
+    EXPECT_TRUE(table[90].isEmpty());
+    table[3] = 7;
+    EXPECT_EQ(table[3].toDouble(), 7);
+    EXPECT_THROW(table[91], RuntimeError);
+    EXPECT_THROW(table[-1], RuntimeError);
+}
+
+TEST(BusyPause, CountsAtLeastTheTimeOfItsCounts)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    BusyPause(9999); // 10000 counts
+    const auto took = Clock::now() - start;
+    EXPECT_GE(took, std::chrono::nanoseconds(10000 * BusyPauseNanosecondsPerCount));
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "numbers.h"
+#include "runtimeerror.h"
+
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+struct ParseCase
+{
+    const char *text;
+    std::optional<double> expected;
+};
+
+const QLocale russian(QLocale::Russian, QLocale::Russia);
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+
+void expectParses(const QLocale &locale, const ParseCase &c)
+{
+    SCOPED_TRACE(c.text);
+    const std::optional<double> value = parseFieldNumber(QString::fromUtf8(c.text), locale);
+    ASSERT_EQ(value.has_value(), c.expected.has_value());
+    if (c.expected) {
+        EXPECT_DOUBLE_EQ(*value, *c.expected);
+    }
+}
+
+// Texts that read the same whatever the decimal separator.
+const ParseCase anyLocale[] = {
+    {"550", 550.0},
+    {"  550  ", 550.0},
+    {"\t-20\t", -20.0},
+    {"+7", 7.0},
+    {"0", 0.0},
+    {"1e3", 1000.0},
+    {"2E-2", 0.02},
+    {"-3e+2", -300.0},
+    {"", std::nullopt},
+    {"   ", std::nullopt},
+    {"abc", std::nullopt},
+    {"12abc", std::nullopt},
+    {"1 000", std::nullopt},
+    {"1\u00a0000", std::nullopt},
+    {"inf", std::nullopt},
+    {"-Infinity", std::nullopt},
+    {"nan", std::nullopt},
+    {"NaN", std::nullopt},
+    {"1e999", std::nullopt},
+    {"-1e400", std::nullopt},
+    {"1e", std::nullopt},
+    {"e5", std::nullopt},
+    {"--5", std::nullopt},
+    {"+-5", std::nullopt},
+    {"5-", std::nullopt},
+    {"0x10", std::nullopt},
+    {"\u22125", std::nullopt},
+    {"1\n", std::nullopt},
+};
+
+TEST(TextToDouble, AcceptsAndRejectsInBothLocales)
+{
+    for (const ParseCase &c : anyLocale) {
+        expectParses(russian, c);
+        expectParses(english, c);
+    }
+}
+
+TEST(TextToDouble, UsesOnlyTheLocalesDecimalSeparator)
+{
+    const ParseCase commaLocale[] = {
+        {"2,5", 2.5}, {" -0,75 ", -0.75}, {",5", 0.5}, {"3,", 3.0}, {"1,5e2", 150.0},
+        {"2.5", std::nullopt}, {"1,000,5", std::nullopt}, {",", std::nullopt},
+    };
+    for (const ParseCase &c : commaLocale)
+        expectParses(russian, c);
+
+    const ParseCase pointLocale[] = {
+        {"2.5", 2.5}, {"-.75", -0.75}, {"1.5E2", 150.0},
+        {"2,5", std::nullopt}, {"1,000", std::nullopt}, {"1.2.3", std::nullopt},
+    };
+    for (const ParseCase &c : pointLocale)
+        expectParses(english, c);
+}
+
+TEST(TextToDouble, FailureIsTheTypeMismatchError)
+{
+    try {
+        TextToDouble(QStringLiteral("слово"), russian);
+        FAIL() << "no error";
+    } catch (const RuntimeError &error) {
+        EXPECT_EQ(error.kind(), RuntimeErrorKind::TypeMismatch);
+    }
+    EXPECT_DOUBLE_EQ(TextToDouble(QStringLiteral("1937,5"), russian), 1937.5);
+}
+
+TEST(Int16Rule, RoundsHalvesToEvenAndOverflowsOutsideTheRange)
+{
+    const struct
+    {
+        double in;
+        int out;
+    } rounding[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {1687.5, 1688},
+                    {1912.5, 1912}, {2.4999, 2}, {32767.0, 32767}, {32767.49, 32767},
+                    {-32768.0, -32768}, {-32768.5, -32768}};
+    for (const auto &c : rounding)
+        EXPECT_EQ(toInt16(c.in), c.out) << c.in;
+
+    for (double tooBig : {32767.5, 32768.0, -32768.51, -32769.0, 1e300, double(INFINITY), double(NAN)}) {
+        try {
+            toInt16(tooBig);
+            ADD_FAILURE() << tooBig << " did not overflow";
+        } catch (const RuntimeError &error) {
+            EXPECT_EQ(error.kind(), RuntimeErrorKind::Overflow);
+        }
+    }
+}
+
+TEST(CheckedArithmetic, RaisesTheNamedErrors)
+{
+    auto kindOf = [](auto &&f) {
+        try {
+            f();
+        } catch (const RuntimeError &error) {
+            return std::optional(error.kind());
+        }
+        return std::optional<RuntimeErrorKind>();
+    };
+    EXPECT_EQ(kindOf([] { checkedSqrt(-1.0); }), RuntimeErrorKind::InvalidArgument);
+    EXPECT_EQ(kindOf([] { checkedDivide(1.0, 0.0); }), RuntimeErrorKind::DivisionByZero);
+    EXPECT_EQ(kindOf([] { toSingle(1e39); }), RuntimeErrorKind::Overflow);
+    EXPECT_EQ(kindOf([] { checkedResult(1e308 * 10); }), RuntimeErrorKind::Overflow);
+    EXPECT_FALSE(kindOf([] { checkedSqrt(0.0); }));
+    EXPECT_FLOAT_EQ(toSingle(3.4e38), 3.4e38f);
+}
+
+TEST(PromptNumberText, BlankOrMinusThenPlainDigitsWithAPoint)
+{
+    const struct
+    {
+        double in;
+        const char *out;
+    } cases[] = {{1, " 1"},         {1937.5, " 1937.5"},  {1850, " 1850"},
+                 {0, " 0"},         {-20, "-20"},         {5000, " 5000"},
+                 {1437.5, " 1437.5"}, {0.1 + 0.2, " 0.3"}, {123456789012345678.0, " 1.23456789012346E+17"},
+                 {-2.5e-7, "-2.5E-7"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(promptNumberText(c.in).toStdString(), c.out);
+}
+
+TEST(SingleToText, SevenDigitsInTheLocaleAndReadsBack)
+{
+    EXPECT_EQ(singleToText(70.55475f, russian), QStringLiteral("70,55475"));
+    EXPECT_EQ(singleToText(70.55475f, english), QStringLiteral("70.55475"));
+    EXPECT_EQ(singleToText(1.0f / 3.0f * 100.0f, english), QStringLiteral("33.33334"));
+    EXPECT_EQ(singleToText(20.0f, russian), QStringLiteral("20"));
+    EXPECT_EQ(singleToText(0.0f, russian), QStringLiteral("0"));
+    for (float v : {0.0001234567f, 99.99999f, 5.0e-8f, 12.5f}) {
+        for (const QLocale &locale : {russian, english}) {
+            const QString text = singleToText(v, locale);
+            const std::optional<double> back = parseFieldNumber(text, locale);
+            ASSERT_TRUE(back) << text.toStdString();
+            EXPECT_NEAR(*back, v, std::fabs(v) * 1e-6) << text.toStdString();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#include "twipsmapper.h"
+
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+constexpr double PixelClamp = 1.0e9;
+}
+
+int TwipsMapper::toPixel(double twips) const
+{
+    const double pixel = std::floor(toPixelF(twips));
+    if (std::isnan(pixel))
+        return 0;
+    return int(std::clamp(pixel, -PixelClamp, PixelClamp));
+}
+
+int TwipsMapper::coveringPixels(double twips) const
+{
+    return int(std::ceil(toPixelF(twips) - 1e-9));
+}
+
+int twipsToLogicalPixels(double twips)
+{
+    return int(std::lround(twips / TwipsMapper::TwipsPerLogicalPixel));
+}
+
+QRect twipsRect(double left, double top, double width, double height)
+{
+    const int x = twipsToLogicalPixels(left);
+    const int y = twipsToLogicalPixels(top);
+    return QRect(x, y, twipsToLogicalPixels(left + width) - x, twipsToLogicalPixels(top + height) - y);
+}
+
+void placeInTwips(QWidget *widget, double left, double top, double width, double height)
+{
+    widget->setGeometry(twipsRect(left, top, width, height));
+}
