@@ -1,0 +1,8 @@
+#include "inputdatawindow.h"
+
+#include "runtimeerror.h"
+
+void InputDataWindow::Commandrun_Click()
+{
+    runHandler([] {});
+}
