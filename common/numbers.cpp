@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -169,7 +170,11 @@ std::string significantDigitsText(double magnitude, int digits)
 QString promptNumberText(double value)
 {
     const bool negative = std::signbit(value) && value != 0;
-    const std::string digits = significantDigitsText(std::fabs(value), 15);
+    std::string digits = significantDigitsText(std::fabs(value), 15);
+    // Next to the largest double, rounding to 15 digits can step past it; one digit less keeps the
+    // text readable.
+    if (!std::isfinite(std::strtod(digits.c_str(), nullptr)))
+        digits = significantDigitsText(std::fabs(value), 14);
     return QString::fromLatin1(negative ? "-" : " ") + QString::fromStdString(digits);
 }
 

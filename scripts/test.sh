@@ -1,6 +1,24 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. Tests that need a real X display start their own Xvfb.
+# Sets up, builds and runs every test: the suite, the same suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a bounded libFuzzer run over the number texts. Tests that need a
+# real X display start their own Xvfb.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-cd "$build_dir"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+jobs=$(nproc)
+
+echo "== test suite"
+(cd "$build_dir" && ctest --output-on-failure --parallel "$jobs" --timeout 900)
+
+echo "== test suite with AddressSanitizer and UndefinedBehaviorSanitizer"
+sanitize_dir="${build_dir}-sanitize"
+cmake -S "$root" -B "$sanitize_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCAMLAB_SANITIZE=ON \
+    -DCAMLAB_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$sanitize_dir" --parallel
+(cd "$sanitize_dir" &&
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp" \
+    ctest --output-on-failure --parallel "$jobs" --timeout 1800)
+
+echo "== fuzzing the number texts"
+bash "$root/scripts/fuzz.sh" "${CAMLAB_FUZZ_RUNS:-300000}"

@@ -146,7 +146,7 @@ TEST(PromptNumberText, BlankOrMinusThenPlainDigitsWithAPoint)
     } cases[] = {{1, " 1"},         {1937.5, " 1937.5"},  {1850, " 1850"},
                  {0, " 0"},         {-20, "-20"},         {5000, " 5000"},
                  {1437.5, " 1437.5"}, {0.1 + 0.2, " 0.3"}, {123456789012345678.0, " 1.23456789012346E+17"},
-                 {-2.5e-7, "-2.5E-7"}};
+                 {-2.5e-7, "-2.5E-7"}, {-1.7976931348623157e308, "-1.7976931348623E+308"}};
     for (const auto &c : cases)
         EXPECT_EQ(promptNumberText(c.in).toStdString(), c.out);
 }
