@@ -15,11 +15,19 @@ void ScriptedDialogs::clear()
     m_unansweredInputs = 0;
 }
 
+void ScriptedDialogs::record(const Asked &asked)
+{
+    if (m_keep > 0 && m_asked.size() >= m_keep)
+        m_asked.erase(m_asked.begin(), m_asked.begin() + std::ptrdiff_t(m_asked.size() - m_keep + 1));
+    m_asked.push_back(asked);
+}
+
 int ScriptedDialogs::messageBox(const QString &text, int style, const QString &title)
 {
-    m_asked.push_back({Kind::Message, text, title, style});
+    const Asked asked{Kind::Message, text, title, style};
+    record(asked);
     if (m_messageAnswers.empty())
-        return MsgBoxAnswer::Ok;
+        return m_messageAnswerer ? m_messageAnswerer(asked) : MsgBoxAnswer::Ok;
     const int answer = m_messageAnswers.front();
     m_messageAnswers.pop_front();
     return answer;
@@ -27,7 +35,10 @@ int ScriptedDialogs::messageBox(const QString &text, int style, const QString &t
 
 QString ScriptedDialogs::inputBox(const QString &prompt, const QString &title)
 {
-    m_asked.push_back({Kind::Input, prompt, title, 0});
+    const Asked asked{Kind::Input, prompt, title, 0};
+    record(asked);
+    if (m_inputAnswers.empty() && m_inputAnswerer)
+        return m_inputAnswerer(asked);
     if (m_inputAnswers.empty()) {
         // An unscripted prompt would come back for ever; a "number" ends any such loop.
         ++m_unansweredInputs;

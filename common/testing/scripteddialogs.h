@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // A dialog provider for tests: answers from a script and records every dialog asked for.
@@ -28,6 +29,16 @@ public:
     void answerMessage(int answer) { m_messageAnswers.push_back(answer); }
     void answerInput(const QString &text) { m_inputAnswers.push_back(text); }
 
+    // Answers everything the script does not, e.g. from a random source.
+    void answerRest(std::function<int(const Asked &)> messages,
+                    std::function<QString(const Asked &)> inputs)
+    {
+        m_messageAnswerer = std::move(messages);
+        m_inputAnswerer = std::move(inputs);
+    }
+    // Keeps only the last few dialogs asked, for runs of many thousands.
+    void keepLast(std::size_t count) { m_keep = count; }
+
     const std::vector<Asked> &asked() const { return m_asked; }
     int unansweredInputs() const { return m_unansweredInputs; }
     void clear();
@@ -40,5 +51,10 @@ private:
     std::deque<int> m_messageAnswers;
     std::deque<QString> m_inputAnswers;
     std::vector<Asked> m_asked;
+    std::function<int(const Asked &)> m_messageAnswerer;
+    std::function<QString(const Asked &)> m_inputAnswerer;
+    std::size_t m_keep = 0;
     int m_unansweredInputs = 0;
+
+    void record(const Asked &asked);
 };
