@@ -7,8 +7,7 @@ namespace Flywheel {
 namespace {
 
 // Appends strokes to a fixed-size array in drawing order.
-template<std::size_t N>
-class StrokeList
+template<std::size_t N> class StrokeList
 {
 public:
     explicit StrokeList(std::array<Stroke, N> &strokes) : m_strokes(strokes) {}
@@ -20,8 +19,7 @@ private:
     std::size_t m_count = 0;
 };
 
-template<std::size_t N>
-void addFixedPicture(StrokeList<N> &list)
+template<std::size_t N> void addFixedPicture(StrokeList<N> &list)
 {
     list.add(Stroke::line(500, 2000, 4000, 2000, Colours::Blue));
     list.add(Stroke::line(1500, 1000, 1500, 3000, Colours::Blue));
@@ -32,8 +30,7 @@ void addFixedPicture(StrokeList<N> &list)
 }
 
 // The ground support under the shaft: a triangle and its base line.
-template<std::size_t N>
-void addSupport(StrokeList<N> &list)
+template<std::size_t N> void addSupport(StrokeList<N> &list)
 {
     const double s = SupportSize;
     list.add(Stroke::line(ShaftX, ShaftY, ShaftX - s, ShaftY + s, Colours::Red));
@@ -42,8 +39,7 @@ void addSupport(StrokeList<N> &list)
                           ShaftY + s, Colours::Red));
 }
 
-template<std::size_t N>
-void addHatch(StrokeList<N> &list, const DerivedValues &values)
+template<std::size_t N> void addHatch(StrokeList<N> &list, const DerivedValues &values)
 {
     const double p = HatchPitch;
     for (int j = -2; j <= 4; ++j)
@@ -94,12 +90,10 @@ Frame frame(int k, const DerivedValues &values)
     const double uy = std::sin(psi);
     const Stroke arm = Stroke::line(ShaftX, ShaftY, result.px, result.py);
     const Stroke pulley = Stroke::circle(result.px, result.py, PulleyRadius);
-    const Stroke beltA =
-        Stroke::line(ShaftX + FlywheelRadius * ux, ShaftY + FlywheelRadius * uy,
-                     result.px + PulleyRadius * ux, result.py + PulleyRadius * uy);
-    const Stroke beltB =
-        Stroke::line(ShaftX - FlywheelRadius * ux, ShaftY - FlywheelRadius * uy,
-                     result.px - PulleyRadius * ux, result.py - PulleyRadius * uy);
+    const Stroke beltA = Stroke::line(ShaftX + FlywheelRadius * ux, ShaftY + FlywheelRadius * uy,
+                                      result.px + PulleyRadius * ux, result.py + PulleyRadius * uy);
+    const Stroke beltB = Stroke::line(ShaftX - FlywheelRadius * ux, ShaftY - FlywheelRadius * uy,
+                                      result.px - PulleyRadius * ux, result.py - PulleyRadius * uy);
 
     StrokeList list(result.drawn);
     list.add(arm);

@@ -29,9 +29,9 @@ inline constexpr double RadiusDifference = FlywheelRadius - PulleyRadius;
 
 struct DerivedValues
 {
-    double c;     // the length of the outer tangent between the two circles
-    double r;     // c / L, the cosine of the belt angle
-    double phi;   // the belt angle, arcsin(d / L)
+    double c;      // the length of the outer tangent between the two circles
+    double r;      // c / L, the cosine of the belt angle
+    double phi;    // the belt angle, arcsin(d / L)
     double hatchX; // where the hatch marks start
     double hatchY; // the height of the support's base line
 };

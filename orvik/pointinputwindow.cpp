@@ -67,8 +67,8 @@ DrawingSurface *makeSurface(const QString &name, double width, double height, QW
 
 // A design-time line of the picture: a child widget, so the window system shows it over the
 // drawing and neither Point nor an erase stroke ever meets it.
-QWidget *makeHorizontalLine(const QString &name, double y, double fromX, double toX,
-                            Colour colour, QWidget *parent)
+QWidget *makeHorizontalLine(const QString &name, double y, double fromX, double toX, Colour colour,
+                            QWidget *parent)
 {
     auto *line = new QWidget(parent);
     line->setObjectName(name);
@@ -84,8 +84,8 @@ QWidget *makeHorizontalLine(const QString &name, double y, double fromX, double 
     return line;
 }
 
-QLabel *makeCaption(const QString &name, const QString &text, double left, double top,
-                    double width, double height, QWidget *parent)
+QLabel *makeCaption(const QString &name, const QString &text, double left, double top, double width,
+                    double height, QWidget *parent)
 {
     QLabel *label = makeLabel(name, text, parent);
     label->setWordWrap(false);
@@ -121,8 +121,8 @@ void PointInputWindow::createControls()
     QLineEdit **fieldMembers[10] = {&y1, &y2, &y3, &y4, &y5, &y6, &y7, &y8, &y9, &y10};
     for (int i = 0; i < 10; ++i) {
         const FieldRow &row = FieldRows[i];
-        QLabel *label = makeLabel(QString::fromUtf8(row.labelName), QString::fromUtf8(row.caption),
-                                  this);
+        QLabel *label =
+            makeLabel(QString::fromUtf8(row.labelName), QString::fromUtf8(row.caption), this);
         placeInTwips(label, 240, row.labelTop, row.labelWidth, row.labelHeight);
         m_fieldLabels[std::size_t(i)] = label;
 
@@ -160,18 +160,21 @@ void PointInputWindow::createGraphDecorations()
     QFont sansSerif(QStringLiteral("MS Sans Serif"));
     sansSerif.setPointSize(12);
     Label12->setFont(sansSerif);
-    Label13 = makeCaption(QStringLiteral("Label13"), QStringLiteral("2"), 160, 240, 255, 375, График);
-    Label14 = makeCaption(QStringLiteral("Label14"), QStringLiteral("Y"), 5280, 2520, 255, 375, График);
+    Label13 =
+        makeCaption(QStringLiteral("Label13"), QStringLiteral("2"), 160, 240, 255, 375, График);
+    Label14 =
+        makeCaption(QStringLiteral("Label14"), QStringLiteral("Y"), 5280, 2520, 255, 375, График);
     QFont symbol(QStringLiteral("PanRoman"));
     symbol.setPointSize(12);
     Label14->setFont(symbol);
-    Label15 = makeCaption(QStringLiteral("Label15"), QStringLiteral("1"), 5400, 2640, 135, 255, График);
+    Label15 =
+        makeCaption(QStringLiteral("Label15"), QStringLiteral("1"), 5400, 2640, 135, 255, График);
 }
 
 void PointInputWindow::setFocusOrder()
 {
-    QWidget *const order[] = {График1, Command2, y1, y2,  y3,       y4,      y5,      y6, y7,
-                              y8,     y9,       y10, Command3, График2, График3, Маховик};
+    QWidget *const order[] = {График1, Command2, y1, y2,  y3,       y4,      y5,      y6,
+                              y7,      y8,       y9, y10, Command3, График2, График3, Маховик};
     QWidget *previous = order[0];
     for (QWidget *next : order) {
         if (next == previous)

@@ -17,7 +17,7 @@ struct Stroke
     double y1 = 0;
     double x2 = 0; // line end; unused by a circle
     double y2 = 0;
-    double radius = 0; // circle only
+    double radius = 0;            // circle only
     std::optional<Colour> colour; // none: the surface's foreground colour
 
     static Stroke line(double x1, double y1, double x2, double y2,
