@@ -1,0 +1,13 @@
+#include "application.h"
+#include "pointinputwindow.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    setUpApplication(app, QStringLiteral("Orvik6"));
+    PointInputWindow window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "pointgraphs.h"
+
+#include <QWidget>
+
+#include <array>
+
+class CaptionButton;
+class DrawingSurface;
+class QLabel;
+class QLineEdit;
+class RandomSequence;
+
+// Form1: ten ordinates, the random-data button, the three graph buttons and the flywheel button,
+// with the picture of the point graphs and the flywheel picture. The window keeps the tables of
+// the two graphs from press to press.
+class PointInputWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Takes its random values from the program's one sequence unless given another.
+    explicit PointInputWindow(QWidget *parent = nullptr);
+    explicit PointInputWindow(RandomSequence &random, QWidget *parent = nullptr);
+
+    const HeightTable &graph1Heights() const { return graph1_y; }
+    const HeightTable &graph2Heights() const { return graph2_y; }
+    const AngleTable &graph2Angles() const { return graph2_ang; }
+
+    // The flywheel holds each frame for a count from 0 to this; tests shorten it.
+    void setFlywheelPauseCount(double lastCount) { m_flywheelPauseCount = lastCount; }
+
+private:
+    void createControls();
+    void createGraphDecorations();
+    void setFocusOrder();
+    void connectHandlers();
+    std::array<QLineEdit *, 10> fields() const;
+
+    void График1_Click();
+    void График2_Click();
+    void График3_Click();
+    void Command2_Click();
+    void Command3_Click();
+
+    RandomSequence &m_random;
+    double m_flywheelPauseCount;
+
+    HeightTable graph1_y;
+    HeightTable graph2_y;
+    AngleTable graph2_ang;
+
+    QLabel *Label1 = nullptr;
+    std::array<QLabel *, 10> m_fieldLabels{}; // Label2 .. Label11
+    QLineEdit *y1 = nullptr;
+    QLineEdit *y2 = nullptr;
+    QLineEdit *y3 = nullptr;
+    QLineEdit *y4 = nullptr;
+    QLineEdit *y5 = nullptr;
+    QLineEdit *y6 = nullptr;
+    QLineEdit *y7 = nullptr;
+    QLineEdit *y8 = nullptr;
+    QLineEdit *y9 = nullptr;
+    QLineEdit *y10 = nullptr;
+    CaptionButton *График1 = nullptr;
+    CaptionButton *Command2 = nullptr;
+    CaptionButton *График2 = nullptr;
+    CaptionButton *Command3 = nullptr;
+    CaptionButton *График3 = nullptr;
+    DrawingSurface *График = nullptr;
+    DrawingSurface *Маховик = nullptr;
+
+    QWidget *Line1 = nullptr;
+    QWidget *Line3 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLabel *Label13 = nullptr;
+    QLabel *Label14 = nullptr;
+    QLabel *Label15 = nullptr;
+};

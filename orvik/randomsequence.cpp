@@ -1,0 +1,12 @@
+#include "randomsequence.h"
+
+RandomSequence &programRandomSequence()
+{
+    static RandomSequence sequence;
+    return sequence;
+}
+
+float NextRandom()
+{
+    return programRandomSequence().next();
+}

@@ -1,0 +1,23 @@
+#include "stroke.h"
+
+#include "drawingsurface.h"
+
+void drawStroke(DrawingSurface &surface, const Stroke &stroke)
+{
+    if (stroke.shape == Stroke::Shape::Line) {
+        if (stroke.colour)
+            surface.Line(stroke.x1, stroke.y1, stroke.x2, stroke.y2, *stroke.colour);
+        else
+            surface.Line(stroke.x1, stroke.y1, stroke.x2, stroke.y2);
+    } else {
+        if (stroke.colour)
+            surface.Circle(stroke.x1, stroke.y1, stroke.radius, *stroke.colour);
+        else
+            surface.Circle(stroke.x1, stroke.y1, stroke.radius);
+    }
+}
+
+StrokeSink sinkFor(DrawingSurface &surface)
+{
+    return [&surface](const Stroke &stroke) { drawStroke(surface, stroke); };
+}

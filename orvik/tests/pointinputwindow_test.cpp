@@ -1,0 +1,470 @@
+#include "drawingsurface.h"
+#include "firstrandomtexts.h"
+#include "pointinputwindow.h"
+#include "randomsequence.h"
+#include "scripteddialogs.h"
+
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+inline void PrintTo(const QRect &rect, std::ostream *out)
+{
+    *out << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x' << rect.height();
+}
+
+namespace {
+
+const QString FieldCaption = QStringLiteral("Введите y%1");
+
+// A window fresh from the start of the program, with the flywheel's pause count shortened to
+// one pass so a run of its 599 frames takes milliseconds.
+class WindowTest : public testing::Test
+{
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English)); }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    static std::unique_ptr<PointInputWindow> freshWindow(RandomSequence &random)
+    {
+        auto window = std::make_unique<PointInputWindow>(random);
+        window->setFlywheelPauseCount(0);
+        return window;
+    }
+
+    template<typename T = QWidget> T *control(const QString &name, const PointInputWindow &in) const
+    {
+        T *found = in.findChild<T *>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    template<typename T = QWidget> T *control(const QString &name) const
+    {
+        return control<T>(name, *window);
+    }
+    QLineEdit *field(int k, const PointInputWindow &in) const
+    {
+        return control<QLineEdit>(QStringLiteral("y%1").arg(k), in);
+    }
+    QLineEdit *field(int k) const { return field(k, *window); }
+    DrawingSurface *graphs(const PointInputWindow &in) const
+    {
+        return control<DrawingSurface>(QStringLiteral("График"), in);
+    }
+    DrawingSurface *graphs() const { return graphs(*window); }
+    DrawingSurface *flywheel() const { return control<DrawingSurface>(QStringLiteral("Маховик")); }
+    void press(const QString &button, const PointInputWindow &in) const
+    {
+        control<QPushButton>(button, in)->click();
+    }
+    void press(const QString &button) const { press(button, *window); }
+    void setFields(PointInputWindow &in, const QStringList &texts) const
+    {
+        for (int k = 1; k <= texts.size(); ++k)
+            field(k, in)->setText(texts[k - 1]);
+    }
+    // The picture of the graphs in a fresh window after graph #1 with these texts (and graph #2
+    // after it when asked), the reference for what a sequence of presses must leave.
+    QImage pictureAfterOnePress(const QStringList &texts, bool alsoGraph2 = false)
+    {
+        RandomSequence random;
+        const std::unique_ptr<PointInputWindow> other = freshWindow(random);
+        setFields(*other, texts);
+        press(QStringLiteral("График1"), *other);
+        if (alsoGraph2)
+            press(QStringLiteral("График2"), *other);
+        return graphs(*other)->raster();
+    }
+    std::int64_t background() const
+    {
+        return Colour::fromQRgb(Colours::ButtonFace.toQRgb(graphs()->palette())).code();
+    }
+    std::int64_t foreground() const
+    {
+        return Colour::fromQRgb(Colours::ButtonText.toQRgb(flywheel()->palette())).code();
+    }
+
+    ScriptedDialogs dialogs;
+    RandomSequence random;
+    std::unique_ptr<PointInputWindow> window = freshWindow(random);
+};
+
+struct Placement
+{
+    const char *name;
+    double left, top, width, height;
+    const char *text; // caption, default text or nullptr
+};
+
+const Placement Placements[] = {
+    {"Label1", 480, 240, 2775, 255, "Лабораторная работа №6 по Orvik"},
+    {"Label2", 240, 840, 1005, 405, "Введите y1"},
+    {"Label3", 240, 1320, 1005, 405, "Введите y2"},
+    {"Label4", 240, 1800, 1005, 405, "Введите y3"},
+    {"Label5", 240, 2280, 975, 375, "Введите y4"},
+    {"Label6", 240, 2760, 975, 375, "Введите y5"},
+    {"Label7", 240, 3240, 975, 375, "Введите y6"},
+    {"Label8", 240, 3720, 975, 375, "Введите y7"},
+    {"Label9", 240, 4200, 975, 375, "Введите y8"},
+    {"Label10", 240, 4680, 975, 495, "Введите y9"},
+    {"Label11", 240, 5160, 1095, 375, "Введите y10"},
+    {"y1", 1320, 840, 1335, 375, "20"},
+    {"y2", 1320, 1320, 1335, 375, "30"},
+    {"y3", 1320, 1800, 1335, 375, "60"},
+    {"y4", 1320, 2280, 1335, 375, "75"},
+    {"y5", 1320, 2760, 1335, 375, "80"},
+    {"y6", 1320, 3240, 1335, 405, "90"},
+    {"y7", 1320, 3720, 1335, 375, "85"},
+    {"y8", 1320, 4200, 1335, 375, "70"},
+    {"y9", 1320, 4680, 1335, 375, "30"},
+    {"y10", 1320, 5160, 1335, 375, "10"},
+    {"График1", 120, 5760, 1215, 735, "нарисовать график №1"},
+    {"Command2", 1440, 5760, 1215, 735, "Запуск Маховика"},
+    {"График2", 120, 6600, 1215, 735, "нарисовать график №2"},
+    {"Command3", 1440, 6600, 1215, 735, "Случайные данные"},
+    {"График3", 120, 7440, 1215, 735, "нарисовать график №3"},
+    {"График", 3240, 240, 6000, 8000, nullptr},
+    {"Маховик", 9480, 240, 5640, 4365, nullptr},
+    // inside График
+    {"Label12", 0, 120, 375, 375, "S"},
+    {"Label13", 160, 240, 255, 375, "2"},
+    {"Label14", 5280, 2520, 255, 375, "Y"},
+    {"Label15", 5400, 2640, 135, 255, "1"},
+};
+
+QString textOf(QWidget *widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        return edit->text();
+    if (auto *button = qobject_cast<QPushButton *>(widget))
+        return button->text();
+    return {};
+}
+
+TEST_F(WindowTest, ControlsSitWhereTheDesignPutsThemWithTheirTextsAndNames)
+{
+    EXPECT_EQ(window->objectName(), QStringLiteral("Form1"));
+    EXPECT_TRUE(window->windowTitle().isEmpty());
+    EXPECT_EQ(window->geometry(), twipsRect(3705, 1395, 15240, 9450));
+    for (const Placement &placement : Placements) {
+        const QString name = QString::fromUtf8(placement.name);
+        SCOPED_TRACE(name.toStdString());
+        QWidget *widget = control(name);
+        ASSERT_NE(widget, nullptr);
+        const QRect designed =
+            twipsRect(placement.left, placement.top, placement.width, placement.height);
+        if (qobject_cast<DrawingSurface *>(widget)) // sized to cover its twips completely
+            EXPECT_EQ(widget->pos(), designed.topLeft());
+        else
+            EXPECT_EQ(widget->geometry(), designed);
+        const QString text = placement.text ? QString::fromUtf8(placement.text) : QString();
+        EXPECT_EQ(textOf(widget), text);
+        QString accessible = text.isEmpty() ? name : text;
+        if (qobject_cast<QLineEdit *>(widget))
+            accessible = FieldCaption.arg(name.mid(1));
+        EXPECT_EQ(widget->accessibleName(), accessible);
+        if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            EXPECT_FALSE(button->isDefault());
+            EXPECT_FALSE(button->autoDefault());
+        }
+    }
+    EXPECT_EQ(graphs()->Width(), 6000);
+    EXPECT_EQ(graphs()->Height(), 8000);
+    EXPECT_EQ(flywheel()->Width(), 5640);
+    EXPECT_EQ(flywheel()->Height(), 4365);
+}
+
+TEST_F(WindowTest, ResizingMovesNoControl)
+{
+    std::vector<std::pair<QWidget *, QRect>> before;
+    for (QWidget *child : window->findChildren<QWidget *>())
+        before.emplace_back(child, child->geometry());
+    window->show();
+    for (QSize size : {QSize(300, 200), QSize(1400, 900)}) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        for (const auto &[child, geometry] : before)
+            EXPECT_EQ(child->geometry(), geometry) << child->objectName().toStdString();
+    }
+}
+
+// Green lines and the axis captions belong to the window, not to the picture: drawing and
+// erasing never touch them and reading a pixel never sees them.
+TEST_F(WindowTest, GraphPictureCarriesItsFixedLinesAndCaptions)
+{
+    for (auto [name, y] : {std::pair{"Line1", 233}, {"Line3", 300}}) {
+        QWidget *line = control(QString::fromUtf8(name));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->parentWidget(), graphs());
+        EXPECT_EQ(line->geometry(), QRect(0, y, 400, 1));
+        EXPECT_EQ(Colour::fromQRgb(line->palette().color(QPalette::Window).rgb()),
+                  Colours::DarkGreen);
+    }
+    EXPECT_EQ(graphs()->Point(3000, 3500), background());
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Label12"))->font().family(),
+              QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Label12"))->font().pointSize(), 12);
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Label14"))->font().family(),
+              QStringLiteral("PanRoman"));
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Label14"))->font().pointSize(), 12);
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Label13"))->font(), window->font());
+
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QImage shown = graphs()->grab().toImage();
+    EXPECT_EQ(Colour::fromQRgb(shown.pixel(200, 233)), Colours::DarkGreen);
+    EXPECT_EQ(Colour::fromQRgb(shown.pixel(200, 300)), Colours::DarkGreen);
+}
+
+TEST_F(WindowTest, FocusStartsOnTheFirstGraphButtonAndFollowsTheDesignOrder)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->focusWidget(), control(QStringLiteral("График1")));
+    const QStringList expected = {"График1", "Command2", "y1",      "y2",      "y3",     "График",
+                                  "y4",      "y5",       "y6",      "y7",      "y8",     "y9",
+                                  "y10",     "Command3", "График2", "График3", "Маховик"};
+    QStringList order;
+    QWidget *widget = control(QStringLiteral("График1"));
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != control(QStringLiteral("График1")));
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(WindowTest, Graph1WithTheDefaultsDrawsItsPointsAndOrdinates)
+{
+    press(QStringLiteral("График1"));
+    EXPECT_TRUE(dialogs.asked().empty());
+    const int stored[12] = {0, 600, 900, 1800, 2250, 2400, 2700, 2550, 2100, 900, 300, 0};
+    for (int i = 0; i <= 11; ++i)
+        EXPECT_EQ(window->graph1Heights()[i], stored[i]) << i;
+    const double pointY[10] = {2300, 2000, 1100, 650, 500, 200, 350, 800, 2000, 2600};
+    for (int k = 1; k <= 10; ++k) {
+        const double x = 400 + 400 * k;
+        EXPECT_EQ(graphs()->Point(x, pointY[k - 1]), 0xFF0000) << k;
+        EXPECT_EQ(graphs()->Point(x, (pointY[k - 1] + 2900) / 2), 255) << k;
+    }
+    EXPECT_EQ(graphs()->Point(400, 1000), 0);  // the vertical axis
+    EXPECT_EQ(graphs()->Point(5000, 2900), 0); // the horizontal axis beyond the polyline
+    EXPECT_EQ(graphs()->Point(4400, 1000), background());
+}
+
+TEST_F(WindowTest, RepeatedPressesLeaveNoPixelOfThePreviousGraphs)
+{
+    const QStringList second = {"100", "-20", "0", "50.5", "12", "99", "1", "45", "-3", "77"};
+    press(QStringLiteral("График1"));
+    press(QStringLiteral("График2"));
+    press(QStringLiteral("График2"));
+    EXPECT_EQ(graphs()->raster(), pictureAfterOnePress({}, true));
+    setFields(*window, second);
+    press(QStringLiteral("График1"));
+    EXPECT_EQ(graphs()->raster().copy(0, 0, 400, 334),
+              pictureAfterOnePress(second).copy(0, 0, 400, 334));
+    press(QStringLiteral("График2"));
+    EXPECT_EQ(graphs()->raster(), pictureAfterOnePress(second, true));
+    EXPECT_EQ(window->graph2Heights()[1], 2250);
+    EXPECT_EQ(window->graph2Heights()[2], -450);
+}
+
+TEST_F(WindowTest, Graph2BeforeGraph1DrawsAlongTheBaseLine)
+{
+    press(QStringLiteral("График2"));
+    for (int i = 0; i <= 11; ++i) {
+        EXPECT_EQ(window->graph2Heights()[i], 0) << i;
+        EXPECT_EQ(window->graph2Angles()[i], 0.0) << i;
+    }
+    for (double x : {400.0, 800.0, 2500.0, 4790.0})
+        EXPECT_EQ(graphs()->Point(x, 7500), 0xFF0000) << x;
+    for (double x : {200.0, 600.0, 4200.0}) // the ordinates, one dot long
+        EXPECT_EQ(graphs()->Point(x, 7500), 255) << x;
+    EXPECT_EQ(graphs()->Point(5000, 7500), 0);
+    EXPECT_EQ(graphs()->Point(400, 6000), 0);
+}
+
+TEST_F(WindowTest, Graph2DrawsFromTheLastGraph1PressWhateverWasTypedSince)
+{
+    press(QStringLiteral("График1"));
+    field(1)->setText(QStringLiteral("50"));
+    field(2)->setText(QStringLiteral("слово"));
+    press(QStringLiteral("График2"));
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_EQ(window->graph2Heights()[1], 450);
+    EXPECT_EQ(graphs()->Point(600, 7050), 255); // the top of the first ordinate
+    EXPECT_EQ(window->graph1Heights()[1], 600);
+}
+
+struct Failure
+{
+    const char *name;
+    int field;
+    const char *text;
+    const char *report;
+    int newEntries; // entries 1..newEntries hold the new texts' heights
+};
+
+void PrintTo(const Failure &value, std::ostream *out)
+{
+    *out << value.name;
+}
+
+class Graph1Failure : public WindowTest, public testing::WithParamInterface<Failure>
+{
+};
+
+TEST_P(Graph1Failure, IsReportedAndLeavesTheStateOfTheFailingStep)
+{
+    const Failure &failure = GetParam();
+    press(QStringLiteral("График1"));
+    QStringList texts(10, QStringLiteral("40"));
+    texts[failure.field - 1] = QString::fromUtf8(failure.text);
+    setFields(*window, texts);
+    press(QStringLiteral("График1"));
+
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_TRUE(dialogs.asked()[0].text.contains(QString::fromUtf8(failure.report)))
+        << dialogs.asked()[0].text.toStdString();
+    const int defaults[11] = {0, 600, 900, 1800, 2250, 2400, 2700, 2550, 2100, 900, 300};
+    for (int k = 1; k <= 10; ++k) {
+        const int expected = k > failure.newEntries ? defaults[k]
+                             : k == failure.field   ? window->graph1Heights()[k]
+                                                    : 1200;
+        EXPECT_EQ(window->graph1Heights()[k], expected) << k;
+    }
+    if (failure.newEntries < 10) {
+        // Stopped while reading: the old graph is gone and only the axes stand.
+        EXPECT_EQ(graphs()->raster(), pictureAfterOnePress({QStringLiteral("нет")}));
+    } else {
+        // Stopped while drawing: the points before the failing one are drawn, nothing after.
+        for (int k = 1; k < failure.field - 1; ++k)
+            EXPECT_EQ(graphs()->Point(400 + 400 * k, 1700), 0xFF0000) << k;
+        // The last point drawn has its ordinate but no segment onwards.
+        EXPECT_EQ(graphs()->Point(400 + 400 * (failure.field - 1), 1700), 255);
+        EXPECT_EQ(graphs()->Point(400 + 400 * (failure.field - 1), 2200), 255);
+        for (int k = failure.field; k <= 10; ++k)
+            EXPECT_EQ(graphs()->Point(400 + 400 * k, 2500), background()) << k;
+    }
+
+    // The next press, with the field put right, draws the new graph as if nothing had failed.
+    dialogs.clear();
+    field(failure.field)->setText(QStringLiteral("40"));
+    press(QStringLiteral("График1"));
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_EQ(graphs()->raster(), pictureAfterOnePress(QStringList(10, QStringLiteral("40"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Graph1Failure,
+    testing::Values(Failure{"WordInAField", 4, "слово", "Несоответствие типа", 3},
+                    Failure{"OverflowWhileReading", 2, "1092.25", "Переполнение", 1},
+                    Failure{"OverflowWhileDrawing", 5, "-995.6", "Переполнение", 10}),
+    [](const testing::TestParamInfo<Failure> &info) { return info.param.name; });
+
+class RandomData : public WindowTest, public testing::WithParamInterface<QLocale::Language>
+{
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(GetParam())); }
+};
+
+TEST_P(RandomData, FillsTheFieldsWithTheSameSeriesAtEveryStartAndDrawsNothing)
+{
+    const QString separator = QLocale().decimalPoint();
+    press(QStringLiteral("График1"));
+    press(QStringLiteral("График2"));
+    const QImage picture = graphs()->raster();
+    const HeightTable heights = window->graph1Heights();
+
+    const QStringList expected = firstRandomTexts();
+    for (int round = 0; round < 2; ++round) {
+        press(QStringLiteral("Command3"));
+        for (int k = 1; k <= 10; ++k) {
+            QString text = expected[round * 10 + k - 1];
+            text.replace(QLatin1Char('.'), separator);
+            EXPECT_EQ(field(k)->text(), text) << k;
+            const double value = TextToDouble(field(k)->text());
+            EXPECT_GE(value, 0);
+            EXPECT_LT(value, 100);
+        }
+        EXPECT_EQ(graphs()->raster(), picture);
+        for (int i = 0; i <= 11; ++i)
+            EXPECT_EQ(window->graph1Heights()[i], heights[i]);
+    }
+
+    // Another start gives the same first ten.
+    RandomSequence restarted;
+    const std::unique_ptr<PointInputWindow> other = freshWindow(restarted);
+    press(QStringLiteral("Command3"), *other);
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(TextToDouble(field(k, *other)->text()), expected[k - 1].toDouble()) << k;
+
+    press(QStringLiteral("График1"));
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_NE(graphs()->raster(), picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommaAndPoint, RandomData,
+                         testing::Values(QLocale::Russian, QLocale::English));
+
+TEST_F(WindowTest, Graph3ChangesNothing)
+{
+    press(QStringLiteral("График1"));
+    const QImage picture = graphs()->raster();
+    const QImage wheel = flywheel()->raster();
+    press(QStringLiteral("График3"));
+    EXPECT_EQ(graphs()->raster(), picture);
+    EXPECT_EQ(flywheel()->raster(), wheel);
+    EXPECT_EQ(window->graph1Heights()[6], 2700);
+    EXPECT_EQ(window->graph2Heights()[6], 0);
+    EXPECT_EQ(field(1)->text(), QStringLiteral("20"));
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+// The run ends with the fixed picture, the support and the hatch standing and no moving part;
+// a second run over the first leaves the very same picture.
+TEST_F(WindowTest, FlywheelRunLeavesTheFixedPictureAndNoMovingPart)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QImage graphPicture = graphs()->raster();
+    press(QStringLiteral("Command2"));
+    EXPECT_TRUE(dialogs.asked().empty());
+    const DrawingSurface &wheel = *flywheel();
+
+    EXPECT_EQ(wheel.Point(800, 2000), 0xFF0000);      // horizontal centre line
+    EXPECT_EQ(wheel.Point(1500, 1200), 0xFF0000);     // through the fixed pulley
+    EXPECT_EQ(wheel.Point(3000, 3100), 0xFF0000);     // through the shaft
+    EXPECT_EQ(wheel.Point(3600, 2000), foreground()); // the flywheel
+    EXPECT_EQ(wheel.Point(3000, 2600), foreground());
+    EXPECT_EQ(wheel.Point(1010, 2000), foreground()); // the fixed pulley
+    EXPECT_EQ(wheel.Point(3050, 2000), foreground()); // the shaft
+    EXPECT_EQ(wheel.Point(2925, 2075), 255);          // support
+    EXPECT_EQ(wheel.Point(3200, 2150), 255);          // its base line
+    EXPECT_EQ(wheel.Point(2930, 2165), 255);          // a hatch mark
+
+    // The last frame stood at 600 degrees: arm to (2250, 701), pulley around it.
+    for (auto [x, y] : {std::pair{2500.0, 1134.0},
+                        {2250.0, 201.0},
+                        {1750.0, 701.0},
+                        {2750.0, 701.0},
+                        {2250.0, 1201.0}})
+        EXPECT_EQ(wheel.Point(x, y), background()) << x << ", " << y;
+
+    const QImage afterFirst = wheel.raster();
+    press(QStringLiteral("Command2"));
+    EXPECT_EQ(wheel.raster(), afterFirst);
+    EXPECT_EQ(graphs()->raster(), graphPicture);
+}
+
+} // namespace
