@@ -18,7 +18,10 @@ void CommandButton::paintEvent(QPaintEvent *)
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
 
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (isDown())
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     style()->drawItemText(&painter, area.adjusted(1, 0, -1, 0),
                           Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
                           isEnabled(), caption, QPalette::ButtonText);

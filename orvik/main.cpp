@@ -6,7 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    setUpApplication(app, QStringLiteral("Orvik6"));
+    setUpApplication(app, QStringLiteral("Orvik"));
     PointInputWindow window;
     window.show();
     return app.exec();

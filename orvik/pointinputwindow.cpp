@@ -1,7 +1,7 @@
 #include "pointinputwindow.h"
 
 #include "busypause.h"
-#include "captionbutton.h"
+#include "commandbutton.h"
 #include "drawingsurface.h"
 #include "flywheel.h"
 #include "numbers.h"
@@ -49,9 +49,9 @@ QLabel *makeLabel(const QString &name, const QString &caption, QWidget *parent)
     return label;
 }
 
-CaptionButton *makeButton(const QString &name, const QString &caption, QWidget *parent)
+CommandButton *makeButton(const QString &name, const QString &caption, QWidget *parent)
 {
-    auto *button = new CaptionButton(caption, parent);
+    auto *button = new CommandButton(caption, parent);
     button->setObjectName(name);
     return button;
 }
@@ -190,7 +190,7 @@ void PointInputWindow::setFocusOrder()
 
 void PointInputWindow::connectHandlers()
 {
-    const auto onClick = [this](CaptionButton *button, void (PointInputWindow::*handler)()) {
+    const auto onClick = [this](CommandButton *button, void (PointInputWindow::*handler)()) {
         connect(button, &QPushButton::clicked, this,
                 [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
     };

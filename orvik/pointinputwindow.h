@@ -6,7 +6,7 @@
 
 #include <array>
 
-class CaptionButton;
+class CommandButton;
 class DrawingSurface;
 class QLabel;
 class QLineEdit;
@@ -63,11 +63,11 @@ private:
     QLineEdit *y8 = nullptr;
     QLineEdit *y9 = nullptr;
     QLineEdit *y10 = nullptr;
-    CaptionButton *График1 = nullptr;
-    CaptionButton *Command2 = nullptr;
-    CaptionButton *График2 = nullptr;
-    CaptionButton *Command3 = nullptr;
-    CaptionButton *График3 = nullptr;
+    CommandButton *График1 = nullptr;
+    CommandButton *Command2 = nullptr;
+    CommandButton *График2 = nullptr;
+    CommandButton *Command3 = nullptr;
+    CommandButton *График3 = nullptr;
     DrawingSurface *График = nullptr;
     DrawingSurface *Маховик = nullptr;
 
