@@ -188,12 +188,12 @@ out.append(f'<rect x="{f(AXIS_X - 70)}" y="{f(collar_y)}" width="140" height="16
            f'fill="white" stroke-width="{MEDIUM}"/>')
 support_y = 110
 ground(AXIS_X - 130, AXIS_X + 130, support_y, upward=True)
-coils = 7
+coils = 5
 spring = [(AXIS_X, support_y), (AXIS_X, support_y + 14)]
 top, bottom = support_y + 14, collar_y - 14
 for k in range(2 * coils):
     y = top + (bottom - top) * (k + 0.5) / (2 * coils)
-    spring.append((AXIS_X + (48 if k % 2 == 0 else -48), y))
+    spring.append((AXIS_X + (55 if k % 2 == 0 else -55), y))
 spring += [(AXIS_X, bottom), (AXIS_X, collar_y)]
 polyline(spring, MEDIUM)
 

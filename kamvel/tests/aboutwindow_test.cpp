@@ -130,7 +130,8 @@ TEST(AboutWindow, BackgroundIsButtonFace)
 // The drawing has a white background and a margin of a few per cent: stretched, its white fills
 // the whole widget and its lines reach close to every edge, whatever the widget's proportions.
 class StretchedPictureTest : public testing::TestWithParam<QSize>
-{};
+{
+};
 
 TEST_P(StretchedPictureTest, DrawingFillsTheWholeRectangle)
 {
@@ -141,7 +142,8 @@ TEST_P(StretchedPictureTest, DrawingFillsTheWholeRectangle)
     ASSERT_EQ(image.size(), GetParam() * picture->devicePixelRatioF());
 
     const int w = image.width(), h = image.height();
-    for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
         EXPECT_EQ(image.pixel(corner), qRgb(255, 255, 255)) << corner.x() << "," << corner.y();
 
     const QRect box = darkBoundingBox(image);
@@ -163,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, StretchedPictureTest,
                          testing::Values(twipsRect(600, 240, 4455, 4980).size(), QSize(900, 200),
                                          QSize(150, 700)),
                          [](const testing::TestParamInfo<QSize> &info) {
-                             return std::to_string(info.param.width()) + "x"
-                                    + std::to_string(info.param.height());
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
                          });
 
 TEST(AboutWindow, EachMenuChoiceOpensAnotherAndClosingTheFrontOneShowsTheOther)
