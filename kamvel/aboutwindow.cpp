@@ -1,10 +1,57 @@
 #include "aboutwindow.h"
 
+#include "application.h"
+#include "colour.h"
 #include "programicon.h"
+#include "stretchedpicture.h"
+#include "twipsmapper.h"
+
+#include <QLabel>
+
+namespace {
+
+// Seven lines, each ended by CR LF, and one more CR LF.
+QString helpText()
+{
+    return QStringLiteral(
+        "Кулачковые механизмы в настоящее время имеют широкое применение в двигателях "
+        "внутреннего сгорания, текстильных машинах, приборах и особенно в машинах автоматах.\r\n"
+        "Кулачком называется звено высшей кинематической пары с переменной кривизной профиля, "
+        "определяющего закон движения ведомых звеньев.\r\n"
+        "Механизм, в состав кинематической цепи которого входит кулачек, называется "
+        "кулачковым.\r\n"
+        "В состав простейших кулачковых механизмов (рис. 4.1.1.) входят следующие звенья:\r\n"
+        "1) Кулачек 1, который может совершать вращательное, поступательное или сложное "
+        "движение;\r\n"
+        "2) Толкатель 2, который может быть роликовым, тарельчатым, сферическим или "
+        "заканчиваться острием;\r\n"
+        "3) Стойка 4.\r\n"
+        "\r\n");
+}
+
+} // namespace
 
 AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmО_программе"));
     setWindowTitle(QStringLiteral("О программе"));
     setWindowIcon(programIcon());
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Colours::ButtonFace.toQColor(palette()));
+    setPalette(background);
+
+    help = new QLabel(helpText(), this);
+    help->setObjectName(QStringLiteral("help"));
+    QFont font(sansSerifFamily());
+    font.setPointSizeF(9.75);
+    help->setFont(font);
+    help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    help->setWordWrap(true);
+    help->setTextFormat(Qt::PlainText);
+    placeInTwips(help, 5400, 360, 4935, 4935);
+
+    Image1 = new StretchedPicture(QStringLiteral(":/about/cam_mechanism.svg"), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    placeInTwips(Image1, 600, 240, 4455, 4980);
 }
