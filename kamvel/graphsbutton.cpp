@@ -44,8 +44,8 @@ void InputDataWindow::checkEntriesBeforeDiagrams()
             min_rad->setText(InputBox(msg_text, ErrorTitle));
         }
 
-        while (TextToDouble(min_rad->text()) > rad_high
-               || TextToDouble(min_rad->text()) < numeric(rad_low)) {
+        while (TextToDouble(min_rad->text()) > rad_high ||
+               TextToDouble(min_rad->text()) < numeric(rad_low)) {
             msg_text = radiusRangePrompt(numeric(rad_low), rad_high);
             min_rad->setText(InputBox(msg_text, ErrorTitle));
             // Only an answer is warned of, even one above the bound; a radius typed into the
