@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -141,10 +140,13 @@ namespace {
 // Shortest text of at most `digits` significant digits in plain or exponent form, with '.'.
 std::string significantDigitsText(double magnitude, int digits)
 {
+    // to_chars, unlike printf, ignores the C library's locale, which QApplication takes from
+    // the environment.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*G", digits, magnitude);
-    std::string text = buffer;
-    const std::size_t exponentAt = text.find('E');
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::general, digits);
+    std::string text(buffer, result.ptr);
+    const std::size_t exponentAt = text.find('e');
     std::string mantissa = text.substr(0, exponentAt);
     std::string exponent = exponentAt == std::string::npos ? std::string() : text.substr(exponentAt);
     if (mantissa.find('.') != std::string::npos) {
