@@ -143,8 +143,8 @@ std::string significantDigitsText(double magnitude, int digits)
     // to_chars, unlike printf, ignores the C library's locale, which QApplication takes from
     // the environment.
     char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::general, digits);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::general, digits);
     std::string text(buffer, result.ptr);
     const std::size_t exponentAt = text.find('e');
     std::string mantissa = text.substr(0, exponentAt);
