@@ -4,8 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -142,10 +140,13 @@ namespace {
 // Shortest text of at most `digits` significant digits in plain or exponent form, with '.'.
 std::string significantDigitsText(double magnitude, int digits)
 {
+    // to_chars, unlike printf, ignores the C library's locale, which QApplication takes from
+    // the environment.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*G", digits, magnitude);
-    std::string text = buffer;
-    const std::size_t exponentAt = text.find('E');
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::general, digits);
+    std::string text(buffer, result.ptr);
+    const std::size_t exponentAt = text.find('e');
     std::string mantissa = text.substr(0, exponentAt);
     std::string exponent = exponentAt == std::string::npos ? std::string() : text.substr(exponentAt);
     if (mantissa.find('.') != std::string::npos) {
@@ -173,7 +174,8 @@ QString promptNumberText(double value)
     std::string digits = significantDigitsText(std::fabs(value), 15);
     // Next to the largest double, rounding to 15 digits can step past it; one digit less keeps the
     // text readable.
-    if (!std::isfinite(std::strtod(digits.c_str(), nullptr)))
+    double back = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), back).ec != std::errc())
         digits = significantDigitsText(std::fabs(value), 14);
     return QString::fromLatin1(negative ? "-" : " ") + QString::fromStdString(digits);
 }

@@ -1,5 +1,8 @@
 #include "inputdatawindow.h"
 
+#include "dialogs.h"
+#include "inputchecks.h"
+#include "numbers.h"
 #include "runtimeerror.h"
 #include "twipsmapper.h"
 
@@ -25,11 +28,60 @@ void InputDataWindow::Графики_Click()
     });
 }
 
-// The entries are checked before anything is drawn.
-void InputDataWindow::checkEntriesBeforeDiagrams() {}
+// The entries are checked before anything is drawn. Every prompt puts its answer into the box,
+// so the box's Change handler runs, and the checks go on with the new text.
+void InputDataWindow::checkEntriesBeforeDiagrams()
+{
+    using namespace InputChecks;
 
-// The magnification is checked against the band height once the layout is known.
-void InputDataWindow::checkMagnification() {}
+    rad_low = 1;
+    // The max_lift of the previous press: this press recomputes it only when it draws.
+    rad_high = radiusUpperBound(Маховик->Height(), max_lift);
+
+    for (;;) {
+        while (min_rad->text().isEmpty()) {
+            msg_text = emptyRadiusPrompt(numeric(rad_low), rad_high);
+            min_rad->setText(InputBox(msg_text, ErrorTitle));
+        }
+
+        while (TextToDouble(min_rad->text()) > rad_high ||
+               TextToDouble(min_rad->text()) < numeric(rad_low)) {
+            msg_text = radiusRangePrompt(numeric(rad_low), rad_high);
+            min_rad->setText(InputBox(msg_text, ErrorTitle));
+            // Only an answer is warned of, even one above the bound; a radius typed into the
+            // window close to the bound passes silently.
+            if (TextToDouble(min_rad->text()) > rad_high - WarningMargin) {
+                msg_text = LargeRadiusWarning;
+                msg_answer = QString::number(MsgBox(msg_text, MsgBoxStyle::OkOnly, WarningTitle));
+            }
+        }
+
+        if (!txte->text().isEmpty())
+            break;
+        // The offset prompt has no title of its own; the radius checks run again after it.
+        txte->setText(InputBox(EmptyOffsetPrompt));
+    }
+
+    if (graph_clicks == 3) {
+        msg_text = runReminder(Commandrun->text());
+        MsgBox(msg_text, MsgBoxStyle::OkOnly, ReminderTitle);
+        Графики->setEnabled(false);
+        graph_clicks = 0;
+    }
+    ++graph_clicks;
+}
+
+// The magnification is checked against the band height once the layout is known. A
+// magnification equal to the band passes.
+void InputDataWindow::checkMagnification()
+{
+    using namespace InputChecks;
+
+    while (TextToDouble(txtybel->text()) > band_h) {
+        msg_text = magnificationPrompt(Labelybel->text(), TextToDouble(txtybel->text()), band_h);
+        txtybel->setText(InputBox(msg_text, ErrorTitle));
+    }
+}
 
 void InputDataWindow::drawDiagrams(const DiagramLayout &layout)
 {

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -146,9 +148,33 @@ TEST(PromptNumberText, BlankOrMinusThenPlainDigitsWithAPoint)
     } cases[] = {{1, " 1"},         {1937.5, " 1937.5"},  {1850, " 1850"},
                  {0, " 0"},         {-20, "-20"},         {5000, " 5000"},
                  {1437.5, " 1437.5"}, {0.1 + 0.2, " 0.3"}, {123456789012345678.0, " 1.23456789012346E+17"},
-                 {-2.5e-7, "-2.5E-7"}, {-1.7976931348623157e308, "-1.7976931348623E+308"}};
+                 {-2.5e-7, "-2.5E-7"}, {-1937.5, "-1937.5"}, {-0.0, " 0"},
+                 {100000, " 100000"}, {123456789012345.0, " 123456789012345"},
+                 {1e15, " 1E+15"}, {0.5, " 0.5"}, {2.0 / 3.0, " 0.666666666666667"},
+                 {-1.7976931348623157e308, "-1.7976931348623E+308"}};
     for (const auto &c : cases)
         EXPECT_EQ(promptNumberText(c.in).toStdString(), c.out);
+}
+
+// QApplication takes the C library's locale from the environment, so on a Russian desktop the C
+// formatting functions write a decimal comma.
+TEST(NumberTexts, IgnoreTheCLibrarysLocale)
+{
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    bool commaLocale = false;
+    for (const char *name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8"}) {
+        if (std::setlocale(LC_NUMERIC, name)) {
+            commaLocale = true;
+            break;
+        }
+    }
+    if (!commaLocale)
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    EXPECT_EQ(promptNumberText(1937.5), QStringLiteral(" 1937.5"));
+    EXPECT_EQ(promptNumberText(-2.5e-7), QStringLiteral("-2.5E-7"));
+    EXPECT_EQ(singleToText(70.55475f, english), QStringLiteral("70.55475"));
+    EXPECT_EQ(singleToText(70.55475f, russian), QStringLiteral("70,55475"));
+    std::setlocale(LC_NUMERIC, previous.c_str());
 }
 
 TEST(SingleToText, SevenDigitsInTheLocaleAndReadsBack)

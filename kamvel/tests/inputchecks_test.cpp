@@ -1,0 +1,438 @@
+#include "inputchecks.h"
+#include "inputdatawindow.h"
+#include "scripteddialogs.h"
+
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Kind = ScriptedDialogs::Kind;
+
+const QString Error = QStringLiteral("Ошибка ввода!");
+const QString EmptyRadiusFirstPress =
+    QStringLiteral("Ничего не введено.Введите число от  1 до  1937.5");
+const QString RangeFirstPress =
+    QStringLiteral("Неверно введен минимальный радиус кулачка. Введите число от  1 до  1937.5");
+const QString RangeLaterPress =
+    QStringLiteral("Неверно введен минимальный радиус кулачка. Введите число от  1 до  1437.5");
+const QString Warning = QStringLiteral("Не желательно принимать такой большой минимальный радиус");
+const QString WarningTitle = QStringLiteral("Предупреждение.........");
+const QString OffsetPrompt = QStringLiteral("Ничего не введено.Введите дезаксиал!!!");
+const QString Magnification5000 =
+    QStringLiteral("Неверно введено: увеличение= 5000  Введите увеличение< 1850");
+
+struct Expected
+{
+    Kind kind;
+    QString text;
+    QString title;
+};
+
+Expected input(const QString &text, const QString &title = Error)
+{
+    return {Kind::Input, text, title};
+}
+
+Expected warning()
+{
+    return {Kind::Message, Warning, WarningTitle};
+}
+
+void expectDialogs(const std::vector<ScriptedDialogs::Asked> &asked,
+                   const std::vector<Expected> &expected)
+{
+    ASSERT_EQ(asked.size(), expected.size());
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(asked[i].kind, expected[i].kind);
+        EXPECT_EQ(asked[i].text, expected[i].text);
+        EXPECT_EQ(asked[i].title, expected[i].title);
+        if (asked[i].kind == Kind::Message) {
+            EXPECT_EQ(asked[i].style, MsgBoxStyle::OkOnly);
+        }
+    }
+}
+
+TEST(InputCheckTexts, JoinTheirPartsAroundNumbersLedByABlankOrAMinus)
+{
+    using namespace InputChecks;
+    const struct
+    {
+        QString built;
+        QString expected;
+    } cases[] = {
+        {emptyRadiusPrompt(1, 1937.5), EmptyRadiusFirstPress},
+        {radiusRangePrompt(1, 1437.5), RangeLaterPress},
+        {radiusRangePrompt(1, -12.25),
+         QStringLiteral(
+             "Неверно введен минимальный радиус кулачка. Введите число от  1 до -12.25")},
+        {magnificationPrompt(QStringLiteral("увеличение"), 5000, 1850), Magnification5000},
+        {magnificationPrompt(QStringLiteral("zoom"), 1850.25, 1849.5),
+         QStringLiteral("Неверно введено: zoom= 1850.25  Введите zoom< 1849.5")},
+        {runReminder(QStringLiteral("Запустить маховик")),
+         QStringLiteral("Нажмите кнопку Запустить маховик")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.built, c.expected);
+}
+
+// A new window with the design layout and default entries; every dialog comes from the script.
+class GraphsButtonChecks : public ::testing::Test
+{
+protected:
+    void press() { window.Графики->click(); }
+    // The diagrams were drawn: the run button is enabled only at the end of the drawing.
+    bool drawn() const { return window.Commandrun->isEnabled(); }
+    bool reportedTypeMismatch() const
+    {
+        return !dialogs.asked().empty() && dialogs.asked().back().style == MsgBoxStyle::Critical &&
+               dialogs.asked().back().text.contains(QStringLiteral("Несоответствие типа"));
+    }
+
+    ScriptedDialogs dialogs;
+    InputDataWindow window;
+};
+
+TEST_F(GraphsButtonChecks, DefaultsDrawWithoutAnyDialog)
+{
+    press();
+    expectDialogs(dialogs.asked(), {});
+    EXPECT_TRUE(drawn());
+    EXPECT_EQ(window.rad_high, 1937.5);
+    EXPECT_EQ(window.graph_clicks, 1);
+}
+
+TEST_F(GraphsButtonChecks, EmptyRadiusIsAskedForUntilSomethingIsEntered)
+{
+    window.min_rad->setText(QString());
+    dialogs.answerInput(QString());
+    dialogs.answerInput(QStringLiteral("600"));
+    press();
+    expectDialogs(dialogs.asked(), {input(EmptyRadiusFirstPress), input(EmptyRadiusFirstPress)});
+    EXPECT_EQ(window.min_rad->text(), QStringLiteral("600"));
+    EXPECT_EQ(window.msg_text, EmptyRadiusFirstPress);
+    EXPECT_TRUE(drawn());
+}
+
+// An empty answer to the empty-radius prompt is asked again, but a text that is no number goes on
+// to the range check, where it cannot be converted.
+TEST_F(GraphsButtonChecks, NonNumericRadiusIsTheConversionError)
+{
+    window.min_rad->setText(QString());
+    dialogs.answerInput(QStringLiteral("много"));
+    press();
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_TRUE(reportedTypeMismatch());
+    EXPECT_FALSE(drawn());
+    EXPECT_EQ(window.graphs_done, 0);
+    EXPECT_EQ(window.graph_clicks, 0);
+}
+
+struct RangeCase
+{
+    const char *name;
+    std::vector<QString> answers;
+    std::vector<Expected> dialogs;
+    QString accepted;
+};
+
+class RangeAnswers : public GraphsButtonChecks, public ::testing::WithParamInterface<RangeCase>
+{
+};
+
+TEST_P(RangeAnswers, WarnAfterAnAnswerNearOrAboveTheBound)
+{
+    window.min_rad->setText(QStringLiteral("2000"));
+    for (const QString &answer : GetParam().answers)
+        dialogs.answerInput(answer);
+    press();
+    expectDialogs(dialogs.asked(), GetParam().dialogs);
+    EXPECT_EQ(window.min_rad->text(), GetParam().accepted);
+    EXPECT_TRUE(drawn());
+    const bool warned = GetParam().dialogs.size() > GetParam().answers.size();
+    EXPECT_EQ(window.msg_answer, warned ? QStringLiteral("1") : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Radius2000, RangeAnswers,
+    ::testing::Values(RangeCase{"near",
+                                {QStringLiteral("1930")},
+                                {input(RangeFirstPress), warning()},
+                                QStringLiteral("1930")},
+                      RangeCase{"below",
+                                {QStringLiteral("1900")},
+                                {input(RangeFirstPress)},
+                                QStringLiteral("1900")},
+                      RangeCase{"above",
+                                {QStringLiteral("5000"), QStringLiteral("1900")},
+                                {input(RangeFirstPress), warning(), input(RangeFirstPress)},
+                                QStringLiteral("1900")},
+                      RangeCase{"zeroThenBound",
+                                {QStringLiteral("0"), QStringLiteral("1937.5")},
+                                {input(RangeFirstPress), input(RangeFirstPress), warning()},
+                                QStringLiteral("1937.5")}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(GraphsButtonRadius, BoundsOnTheFirstPress)
+{
+    const struct
+    {
+        const char *radius;
+        bool passes;
+    } cases[] = {{"0", false},   {"0.5", false}, {"-1", false},    {"1", true},
+                 {"1937", true}, {"1930", true}, {"1937.5", true}, {"1938", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.radius);
+        ScriptedDialogs script;
+        InputDataWindow fresh;
+        fresh.min_rad->setText(QString::fromLatin1(c.radius));
+        script.answerInput(QStringLiteral("550"));
+        fresh.Графики->click();
+        // A radius typed into the window close to the bound passes without a warning.
+        expectDialogs(script.asked(),
+                      c.passes ? std::vector<Expected>{} : std::vector{input(RangeFirstPress)});
+    }
+}
+
+TEST_F(GraphsButtonChecks, BoundOfALaterPressLeavesRoomForThePreviousLift)
+{
+    window.min_rad->setText(QStringLiteral("1500"));
+    press();
+    expectDialogs(dialogs.asked(), {});
+
+    dialogs.answerInput(QStringLiteral("1400"));
+    press();
+    expectDialogs(dialogs.asked(), {input(RangeLaterPress)});
+    EXPECT_EQ(window.rad_high, 1437.5);
+}
+
+TEST_F(GraphsButtonChecks, EmptyOrNonNumericRangeAnswerIsTheConversionError)
+{
+    for (const QString &answer : {QString(), QStringLiteral("abc")}) {
+        SCOPED_TRACE(answer.toStdString());
+        dialogs.clear();
+        window.min_rad->setText(QStringLiteral("2000"));
+        dialogs.answerInput(answer);
+        press();
+        ASSERT_EQ(dialogs.asked().size(), 2u);
+        EXPECT_TRUE(reportedTypeMismatch());
+        EXPECT_FALSE(drawn());
+        EXPECT_EQ(window.graphs_done, 0);
+        EXPECT_EQ(window.graph_clicks, 0);
+    }
+}
+
+// Answers as ScriptedDialogs does, and lets a test act on the window when each dialog is asked.
+class DialogSpy final : public DialogProvider
+{
+public:
+    DialogSpy() : m_script(setDialogProvider(this)) {}
+    ~DialogSpy() override { setDialogProvider(m_script); }
+
+    std::function<void(const QString &text)> onAsked;
+
+    int messageBox(const QString &text, int style, const QString &title) override
+    {
+        if (onAsked)
+            onAsked(text);
+        return m_script->messageBox(text, style, title);
+    }
+    QString inputBox(const QString &prompt, const QString &title) override
+    {
+        if (onAsked)
+            onAsked(prompt);
+        return m_script->inputBox(prompt, title);
+    }
+
+private:
+    DialogProvider *m_script;
+};
+
+TEST_F(GraphsButtonChecks, EmptyOffsetIsAskedAfterTheRadiusAndSendsBackToTheRadiusChecks)
+{
+    window.min_rad->setText(QStringLiteral("2000"));
+    window.txte->setText(QString());
+    dialogs.answerInput(QStringLiteral("550"));
+    dialogs.answerInput(QString());
+    dialogs.answerInput(QStringLiteral("15"));
+    dialogs.answerInput(QStringLiteral("700"));
+    DialogSpy spy;
+    int offsetPrompts = 0;
+    // Empties the radius while the second offset prompt is open, which only a return to the
+    // empty-radius check notices.
+    spy.onAsked = [&](const QString &text) {
+        if (text == OffsetPrompt && ++offsetPrompts == 2)
+            window.min_rad->setText(QString());
+    };
+    press();
+    expectDialogs(dialogs.asked(),
+                  {input(RangeFirstPress), input(OffsetPrompt, QStringLiteral("Orvik6")),
+                   input(OffsetPrompt, QStringLiteral("Orvik6")), input(EmptyRadiusFirstPress)});
+    EXPECT_EQ(window.txte->text(), QStringLiteral("15"));
+    EXPECT_EQ(window.min_rad->text(), QStringLiteral("700"));
+    EXPECT_TRUE(drawn());
+}
+
+TEST_F(GraphsButtonChecks, OffsetPromptLeavesTheLastTextBuilt)
+{
+    window.txte->setText(QString());
+    dialogs.answerInput(QStringLiteral("0"));
+    press();
+    expectDialogs(dialogs.asked(), {input(OffsetPrompt, QStringLiteral("Orvik6"))});
+    EXPECT_EQ(window.msg_text, QString());
+}
+
+TEST_F(GraphsButtonChecks, FourthPressRemindsOfTheRunButtonAndStillDraws)
+{
+    for (int i = 1; i <= 3; ++i)
+        press();
+    expectDialogs(dialogs.asked(), {});
+    EXPECT_EQ(window.graph_clicks, 3);
+
+    window.txtybel->setText(QStringLiteral("300"));
+    press();
+    expectDialogs(dialogs.asked(),
+                  {{Kind::Message, QStringLiteral("Нажмите кнопку Запустить маховик"),
+                    QStringLiteral("Orvik")}});
+    EXPECT_FALSE(window.Графики->isEnabled());
+    EXPECT_EQ(window.graph_clicks, 1);
+    EXPECT_EQ(window.max_lift, 300);
+    EXPECT_EQ(window.График->Point(2000, 1850 - 300), 0xFF0000);
+
+    press();
+    EXPECT_EQ(dialogs.asked().size(), 1u);
+}
+
+TEST_F(GraphsButtonChecks, PressEndedByAnErrorDoesNotCountTowardsTheReminder)
+{
+    window.min_rad->setText(QStringLiteral("x"));
+    press();
+    window.min_rad->setText(QStringLiteral("550"));
+    for (int i = 1; i <= 3; ++i)
+        press();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_TRUE(reportedTypeMismatch());
+    EXPECT_TRUE(window.Графики->isEnabled());
+}
+
+struct MagnificationCase
+{
+    const char *name;
+    QString typed;
+    std::vector<QString> answers;
+    std::vector<Expected> dialogs;
+    double lift;
+};
+
+class MagnificationAnswers : public GraphsButtonChecks,
+                             public ::testing::WithParamInterface<MagnificationCase>
+{
+};
+
+TEST_P(MagnificationAnswers, AreAskedForUntilNoLargerThanABand)
+{
+    window.txtybel->setText(GetParam().typed);
+    for (const QString &answer : GetParam().answers)
+        dialogs.answerInput(answer);
+    press();
+    expectDialogs(dialogs.asked(), GetParam().dialogs);
+    EXPECT_TRUE(drawn());
+    EXPECT_EQ(window.band_h, 1850);
+    EXPECT_EQ(window.max_lift, GetParam().lift);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DesignLayout, MagnificationAnswers,
+    ::testing::Values(
+        MagnificationCase{"equalToTheBand", QStringLiteral("1850"), {}, {}, 1850},
+        MagnificationCase{"negative", QStringLiteral("-5000"), {}, {}, 0},
+        MagnificationCase{"tooLarge",
+                          QStringLiteral("5000"),
+                          {QStringLiteral("1850")},
+                          {input(Magnification5000)},
+                          1850},
+        // The prompt writes the number the text stands for, not the text.
+        MagnificationCase{
+            "writtenAsANumber",
+            QStringLiteral(" 5e3 "),
+            {QStringLiteral("1851"), QStringLiteral("20")},
+            {input(Magnification5000),
+             input(QStringLiteral("Неверно введено: увеличение= 1851  Введите увеличение< 1850"))},
+            20}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(GraphsButtonChecks, EmptyMagnificationAnswerIsTheConversionErrorAfterTheLayout)
+{
+    window.txtybel->setText(QStringLiteral("5000"));
+    dialogs.answerInput(QString());
+    press();
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_TRUE(reportedTypeMismatch());
+    EXPECT_FALSE(drawn());
+    EXPECT_EQ(window.graphs_done, 1);
+    EXPECT_EQ(window.graph_clicks, 1);
+}
+
+class ScopedDefaultLocale
+{
+public:
+    explicit ScopedDefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~ScopedDefaultLocale() { QLocale::setDefault(m_previous); }
+
+private:
+    QLocale m_previous;
+};
+
+TEST_F(GraphsButtonChecks, PromptsWriteAPointWhenTheLocaleWritesAComma)
+{
+    const ScopedDefaultLocale russian(QLocale(QLocale::Russian, QLocale::Russia));
+    window.min_rad->setText(QStringLiteral("2000"));
+    window.txtybel->setText(QStringLiteral("1900,5"));
+    dialogs.answerInput(QStringLiteral("1000,5"));
+    dialogs.answerInput(QStringLiteral("1849,5"));
+    press();
+    expectDialogs(
+        dialogs.asked(),
+        {input(RangeFirstPress),
+         input(QStringLiteral("Неверно введено: увеличение= 1900.5  Введите увеличение< 1850"))});
+    EXPECT_EQ(window.max_lift, 1849.5);
+}
+
+TEST_F(GraphsButtonChecks, AnswersRunTheChangeHandlersOfTheirBoxes)
+{
+    press();
+    window.txtybel->setText(QStringLiteral("5000"));
+    window.min_rad->setText(QString());
+    window.txte->setText(QString());
+    ASSERT_EQ(window.defaultButton(), window.Commandrun);
+    window.Commandrun->setEnabled(false);
+
+    dialogs.answerInput(QStringLiteral("550"));
+    dialogs.answerInput(QStringLiteral("7"));
+    dialogs.answerInput(QStringLiteral("100"));
+    DialogSpy spy;
+    std::vector<QPushButton *> defaults;
+    std::vector<bool> runEnabled;
+    spy.onAsked = [&](const QString &) {
+        defaults.push_back(window.defaultButton());
+        runEnabled.push_back(window.Commandrun->isEnabled());
+    };
+    press();
+    ASSERT_EQ(dialogs.asked().size(), 3u);
+    // Seen when the next dialog opens: the radius answer, then the offset answer.
+    EXPECT_EQ(defaults,
+              (std::vector<QPushButton *>{window.Commandrun, window.Графики, window.Commandrun}));
+    EXPECT_EQ(runEnabled, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(window.defaultButton(), window.Графики);
+}
+
+} // namespace
