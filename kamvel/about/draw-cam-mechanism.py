@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes kamvel/about/cam_mechanism.svg, the about window's drawing of a disc cam with an
+"""Writes the about window's drawing of a disc cam with an
 offset translating roller follower.
 
 The geometry is computed rather than drawn by hand so that it stays consistent: the roller
@@ -8,10 +8,12 @@ centre-profile base radius from O, and the grey arc has the radius of the highes
 centre. Qt SVG renders SVG Tiny, which has no patterns and no clipping, so hatching is made
 of explicit, already clipped strokes.
 
-Usage: scripts/draw-cam-mechanism.py > kamvel/about/cam_mechanism.svg
+Usage: draw-cam-mechanism.py [--output FILE]   (the build runs it; without --output it writes
+to standard output)
 """
 
 import math
+import sys
 
 WIDTH, HEIGHT = 1194, 1772
 
@@ -241,10 +243,15 @@ leader(c2[0], c2[1], 290, 780, "II", "end")
 
 out.append("</g>")
 
-print('<?xml version="1.0" encoding="UTF-8"?>')
-print(f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-      f'width="{WIDTH}" height="{HEIGHT}" viewBox="0 0 {WIDTH} {HEIGHT}">')
-print("<title>Disc cam with an offset translating roller follower</title>")
-for item in out:
-    print(item)
-print("</svg>")
+lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+         f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
+         f'width="{WIDTH}" height="{HEIGHT}" viewBox="0 0 {WIDTH} {HEIGHT}">',
+         "<title>Disc cam with an offset translating roller follower</title>",
+         *out,
+         "</svg>"]
+text = "\n".join(lines) + "\n"
+if len(sys.argv) == 3 and sys.argv[1] == "--output":
+    with open(sys.argv[2], "w", encoding="utf-8") as svg:
+        svg.write(text)
+else:
+    sys.stdout.write(text)
