@@ -52,7 +52,13 @@ TEST_F(FrameTest, MenusInOrderWithTheirAccessKeys)
     EXPECT_EQ(captions(frame->mnuФайл->actions()), (QStringList{"&Новый", "&Печать", "&Выход"}));
     EXPECT_EQ(captions(frame->frmДанные->actions()), QStringList{"&Исходные Данные"});
     EXPECT_EQ(captions(frame->mnuПомощь->actions()), QStringList{"&О программе"});
-    EXPECT_FALSE(frame->windowIcon().isNull());
+    const QImage icon = frame->windowIcon().pixmap(32, 32).toImage();
+    int drawn = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            drawn += qAlpha(icon.pixel(x, y)) > 0;
+    EXPECT_GT(drawn, 100); // the cam and follower, not an empty square
+    EXPECT_EQ(first->windowIcon().cacheKey(), frame->windowIcon().cacheKey());
 
     ASSERT_EQ(frame->area()->subWindowList().size(), 1);
     QMdiSubWindow *child = frame->area()->subWindowList().first();
