@@ -40,6 +40,5 @@ void setUpApplication(QApplication &app, const QString &title)
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
 
-    app.setApplicationName(title);
     setProgramTitle(title);
 }

@@ -1,0 +1,222 @@
+#!/usr/bin/python3
+"""Uses a built program on a real X display as a student would: finds its controls through the
+accessibility interface, clicks them with the mouse (xdotool), and checks screenshots of what the
+X server shows.
+
+Usage (inside an X display and a D-Bus session): acceptance.py kamvel|orvik BINARY
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+import pyatspi
+from PIL import Image
+
+BLUE = (0, 0, 255)
+RED = (255, 0, 0)
+BLACK = (0, 0, 0)
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def screenshot():
+    with tempfile.NamedTemporaryFile(suffix=".png") as shot:
+        subprocess.run(["import", "-window", "root", shot.name], check=True)
+        return Image.open(shot.name).convert("RGB")
+
+
+def find_application(pid, timeout=20):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid:
+                return app
+        time.sleep(0.1)
+    raise SystemExit("the program did not appear on the accessibility bus")
+
+
+def find(node, role, name, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        found = pyatspi.findDescendant(
+            node, lambda n: n is not None and n.getRoleName() == role and n.name == name)
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    raise SystemExit(f"no {role} named {name!r}")
+
+
+def extents(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def click(node):
+    x, y, w, h = extents(node)
+    subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"],
+                   check=True)
+
+
+def click_soon(node):
+    """Clicks in the background, so the script can look at the screen while a handler runs."""
+    thread = threading.Thread(target=click, args=(node,))
+    thread.start()
+    return thread
+
+
+def enabled(node):
+    return node.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def pixel_near(image, x, y, colour, radius=1):
+    return any(image.getpixel((x + dx, y + dy)) == colour
+               for dx in range(-radius, radius + 1) for dy in range(-radius, radius + 1))
+
+
+def count(image, box, colour):
+    x, y, w, h = box
+    return sum(1 for px in image.crop((x, y, x + w, y + h)).getdata() if px == colour)
+
+
+def twips(box, tx, ty):
+    """Screen position of a twip position on a surface whose screen box is given."""
+    return box[0] + int(tx // 15), box[1] + int(ty // 15)
+
+
+def resize_window(pid, width, height):
+    ids = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)],
+                         capture_output=True, text=True, check=True).stdout.split()
+    for window in ids:
+        subprocess.run(["xdotool", "windowmove", window, "0", "0"], check=True)
+        subprocess.run(["xdotool", "windowsize", window, str(width), str(height)], check=True)
+
+
+def kamvel(binary):
+    program = subprocess.Popen([binary], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    app = find_application(program.pid)
+    find(app, "frame", 'Лабораторная работа "Кинематический анализ кулачкового механизма"')
+    resize_window(program.pid, 1200, 900)
+    time.sleep(0.5)
+
+    graphs = find(app, "push button", "Графики")
+    run = find(app, "push button", "Запустить маховик")
+    panel = extents(find(app, "filler", "График"))
+    picture = extents(find(app, "filler", "Маховик"))
+    check(not enabled(run), "the run button is disabled at start")
+
+    click(graphs)
+    time.sleep(0.5)
+    shot = screenshot()
+    check(pixel_near(shot, *twips(panel, 2000, 1350), BLUE), "the displacement peaks at (2000, 1350)")
+    check(pixel_near(shot, *twips(panel, 200, 3700 - 500), BLUE), "the velocity analogue starts 500 up")
+    check(pixel_near(shot, *twips(panel, 2000, 6050), BLUE), "the acceleration analogue dips to 6050")
+    check(shot.getpixel(twips(panel, 2600, 1850)) == BLACK, "the first zero line is black")
+    check(shot.getpixel(twips(panel, 200, 6500)) == BLACK, "the lowest band has its axis")
+    check(enabled(run), "the run button is enabled after the graphs")
+
+    clicking = click_soon(run)
+    time.sleep(1.0)  # a default revolution takes about two seconds
+    during = screenshot()
+    red = count(during, picture, RED)
+    blue = count(during, picture, BLUE)
+    check(red > 100, f"during the run the red cam outline is on the screen ({red} red pixels)")
+    check(blue > 30, f"during the run the centre lines and roller are on the screen ({blue})")
+    time.sleep(0.5)
+    later = screenshot()
+    moved = sum(1 for a, b in zip(during.crop(box(picture)).getdata(),
+                                  later.crop(box(picture)).getdata()) if a != b)
+    check(moved > 20, f"the cam turns between two looks ({moved} pixels changed)")
+    clicking.join()
+    check(not enabled(run), "the run button is disabled after the run")  # answers once it ended
+    time.sleep(0.3)
+    after = screenshot()
+    check(count(after, picture, RED) > 100, "the cam stays drawn in red")
+    plot = (panel[0] + 13, panel[1] + 5750 // 15, 3600 // 15 + 2, 1250 // 15)
+    check(count(after, plot, BLACK) > 300, "the pressure angle is plotted in the lowest band")
+
+    help_menu = find(app, "menu item", "Помощь")
+    click(help_menu)
+    time.sleep(0.4)
+    click(find(app, "menu item", "О программе"))
+    time.sleep(0.8)
+    about = find(app, "filler", "Image1") if False else None
+    shot = screenshot()
+    frames = pyatspi.findAllDescendants(app, lambda n: n is not None and n.getRoleName() == "frame"
+                                        and n.name == "О программе")
+    check(len(frames) >= 1, "the about window opens")
+    if frames:
+        x, y, w, h = extents(frames[0])
+        dark = sum(1 for px in shot.crop((x, y, x + w, y + h)).getdata() if sum(px) < 200)
+        check(dark > 2000, f"the about window shows its text and drawing ({dark} dark pixels)")
+
+    click(find(app, "menu item", "Файл"))
+    time.sleep(0.4)
+    click(find(app, "menu item", "Выход"))
+    time.sleep(0.5)
+    ok = find(app, "push button", "OK") if False else None
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    try:
+        program.wait(timeout=10)
+        check(program.returncode == 0, "OK in the exit box ends the program")
+    except subprocess.TimeoutExpired:
+        check(False, "OK in the exit box ends the program")
+        program.kill()
+
+
+def box(extent):
+    x, y, w, h = extent
+    return (x, y, x + w, y + h)
+
+
+def orvik(binary):
+    program = subprocess.Popen([binary], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    app = find_application(program.pid)
+    graph1 = find(app, "push button", "нарисовать график №1")
+    time.sleep(0.5)
+    graph = extents(find(app, "filler", "График"))
+    flywheel = extents(find(app, "filler", "Маховик"))
+
+    click(graph1)
+    time.sleep(0.5)
+    shot = screenshot()
+    check(pixel_near(shot, *twips(graph, 2800, 200), BLUE), "graph #1 reaches its sixth point at y = 200")
+    check(pixel_near(shot, *twips(graph, 2800, 1500), RED, 0), "the sixth ordinate is red")
+    check(shot.getpixel(twips(graph, 400, 1500)) == BLACK, "graph #1 has its vertical axis")
+    click(find(app, "push button", "нарисовать график №2"))
+    time.sleep(0.5)
+    shot = screenshot()
+    check(pixel_near(shot, *twips(graph, 2200, 5700), BLUE), "graph #2 reaches 5700 at its fifth point")
+
+    clicking = click_soon(find(app, "push button", "Запуск Маховика"))
+    time.sleep(2.0)
+    first = screenshot()
+    time.sleep(1.5)
+    second = screenshot()
+    changed = sum(1 for a, b in zip(first.crop(box(flywheel)).getdata(),
+                                    second.crop(box(flywheel)).getdata()) if a != b)
+    check(count(first, flywheel, RED) > 30, "the red support is drawn during the run")
+    check(count(first, flywheel, BLUE) > 100, "the blue centre lines are drawn during the run")
+    check(changed > 50, f"the arm turns between two looks ({changed} pixels changed)")
+    clicking.join()
+    find(app, "push button", "Случайные данные", timeout=60)  # answers once the run ended
+    time.sleep(0.3)
+    final = screenshot()
+    check(count(final, flywheel, RED) > 30, "the support stays after the run")
+    program.terminate()
+    program.wait(timeout=10)
+
+
+if __name__ == "__main__":
+    which, binary = sys.argv[1], sys.argv[2]
+    {"kamvel": kamvel, "orvik": orvik}[which](binary)
+    print(f"{which}: {len(failures)} failed", flush=True)
+    sys.exit(1 if failures else 0)
