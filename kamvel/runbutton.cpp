@@ -84,8 +84,12 @@ void InputDataWindow::draw_rotation_step(int j)
 {
     const RunLayout &l = run_layout;
     compute_frame_tables(j);
-    draw_profile(Colours::Red);
+    // The vertical centre line runs along the follower axis when the offset is 0 and reaches
+    // past the top of the outline; drawn after the outline it would paint over every red pixel
+    // the scan looks for, and the follower would never be placed. So the centre marks go first
+    // and the outline is drawn over them.
     draw_centre_marks(Colours::Red);
+    draw_profile(Colours::Red);
 
     const std::optional<double> k = find_contact();
     if (!k)
