@@ -74,8 +74,7 @@ struct PlanePoint
 PlanePoint pressureLineEnd(double x, double y, double angle);
 
 // The revolutions of a run: the counter runs from 1 by 1 while it is not greater than n.
-template<typename Body>
-void forEachRevolution(double n, Body body)
+template<typename Body> void forEachRevolution(double n, Body body)
 {
     for (double turn = 1; turn <= n; turn += 1)
         body();

@@ -114,7 +114,8 @@ struct PressureCase
 };
 
 class PressureAngleTest : public testing::TestWithParam<PressureCase>
-{};
+{
+};
 
 TEST_P(PressureAngleTest, IsThatOfAnOffsetRollerFollower)
 {
@@ -148,7 +149,8 @@ struct TableErrorCase
 };
 
 class FrameTablesErrorTest : public testing::TestWithParam<TableErrorCase>
-{};
+{
+};
 
 TEST_P(FrameTablesErrorTest, StopsAtTheFirstFailingUse)
 {
@@ -182,9 +184,9 @@ TEST(TraceColourTest, FollowsTheRunNumber)
     {
         double run;
         Colour colour;
-    } cases[] = {{1, Colours::Black},  {2, Colours::Blue},   {3, Colours::Cyan},
+    } cases[] = {{1, Colours::Black},  {2, Colours::Blue},    {3, Colours::Cyan},
                  {4, Colours::Green},  {5, Colours::Magenta}, {6, Colours::Red},
-                 {7, Colours::White},  {8, Colours::Yellow}, {9, Colours::Black},
+                 {7, Colours::White},  {8, Colours::Yellow},  {9, Colours::Black},
                  {10, Colours::Black}, {250, Colours::Black}};
     for (const auto &c : cases)
         EXPECT_EQ(traceColourOfRun(c.run).code(), c.colour.code()) << c.run;

@@ -38,8 +38,8 @@ std::vector<std::uint32_t> serverPixels(const QRect &area)
     if (reply && xcb_get_image_data_length(reply) >= 4 * area.width() * area.height()) {
         const std::uint8_t *data = xcb_get_image_data(reply);
         for (int p = 0; p < area.width() * area.height(); ++p)
-            pixels.push_back(std::uint32_t(data[4 * p]) | std::uint32_t(data[4 * p + 1]) << 8
-                             | std::uint32_t(data[4 * p + 2]) << 16);
+            pixels.push_back(std::uint32_t(data[4 * p]) | std::uint32_t(data[4 * p + 1]) << 8 |
+                             std::uint32_t(data[4 * p + 2]) << 16);
     }
     std::free(reply);
     xcb_disconnect(connection);

@@ -105,14 +105,14 @@ TEST_F(RunTest, DefaultRunLeavesTheCamTheFollowerAndTheCurve)
     int blueOnRoller = 0;
     for (int a = 0; a < 16; ++a) {
         const double t = a * M_PI / 8;
-        blueOnRoller += picture(window.cont_x + 50 * std::cos(t), window.cont_y + 50 * std::sin(t))
-                        == Blue;
+        blueOnRoller +=
+            picture(window.cont_x + 50 * std::cos(t), window.cont_y + 50 * std::sin(t)) == Blue;
     }
     EXPECT_GE(blueOnRoller, 8);
-    EXPECT_TRUE(nearPicture((l.rod_x + window.cont_x) / 2, (l.rod_y + window.cont_y) / 2,
-                            foreground()));
-    const PlanePoint lineEnd = pressureLineEnd(window.cont_x, window.cont_y,
-                                               window.press_ang[90].toDouble());
+    EXPECT_TRUE(
+        nearPicture((l.rod_x + window.cont_x) / 2, (l.rod_y + window.cont_y) / 2, foreground()));
+    const PlanePoint lineEnd =
+        pressureLineEnd(window.cont_x, window.cont_y, window.press_ang[90].toDouble());
     EXPECT_TRUE(nearPicture((lineEnd.x + window.cont_x) / 2, (lineEnd.y + window.cont_y) / 2,
                             foreground()));
 
@@ -162,7 +162,8 @@ struct ContactCase
 };
 
 class ContactScanTest : public RunTest, public testing::WithParamInterface<ContactCase>
-{};
+{
+};
 
 TEST_P(ContactScanTest, FindsWhereTheOutlineCrossesTheFollowerAxis)
 {
@@ -186,9 +187,9 @@ TEST_P(ContactScanTest, FindsWhereTheOutlineCrossesTheFollowerAxis)
 
 INSTANTIATE_TEST_SUITE_P(Steps, ContactScanTest,
                          testing::Values(ContactCase{0, 0}, ContactCase{0, 1}, ContactCase{0, 2},
-                                         ContactCase{0, 3}, ContactCase{0, 4},
-                                         ContactCase{300, 0}, ContactCase{300, 3},
-                                         ContactCase{-300, 2}, ContactCase{-300, 4}));
+                                         ContactCase{0, 3}, ContactCase{0, 4}, ContactCase{300, 0},
+                                         ContactCase{300, 3}, ContactCase{-300, 2},
+                                         ContactCase{-300, 4}));
 
 TEST_F(RunTest, StepWithoutRedOnTheAxisLeavesFollowerAndPlotAlone)
 {
@@ -271,7 +272,8 @@ struct RunErrorCase
 };
 
 class RunErrorTest : public RunTest, public testing::WithParamInterface<RunErrorCase>
-{};
+{
+};
 
 TEST_P(RunErrorTest, StopsTheRunAndGivesThePointerBack)
 {
