@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camrun.h"
 #include "diagrams.h"
 #include "drawingsurface.h"
 #include "dynamicvalue.h"
@@ -8,15 +9,13 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
-
-using StepTable = BoundedTable<DynamicValue, 0, 90>;
-using StepTableOfDoubles = BoundedTable<double, 0, 90>;
 
 // The window in which the student enters the data of one cam analysis, draws its diagrams and
 // runs the animation. Each window owns the state of its own analysis.
@@ -79,6 +78,21 @@ public:
 
     // The button that Enter presses: Графики or Commandrun, or none.
     QPushButton *defaultButton() const;
+
+    // The cam run behind Commandrun (runbutton.cpp). The layout, the trace colour and the
+    // contact point are set afresh at the start of every run.
+    RunLayout compute_run_layout();
+    void compute_frame_tables(int j);
+    void draw_profile(Colour colour);
+    std::optional<double> find_contact() const;
+    // Steps 5.2 and 5.3, and again 6.3 and 6.4, of a run: the marks of the cam centre.
+    void draw_centre_marks(Colour circleColour);
+    // One rotation step up to its pause: tables, outline, centre marks, follower, plot segment.
+    void draw_rotation_step(int j);
+    RunLayout run_layout;
+    Colour trace_col;
+    double cont_x = 0;
+    double cont_y = 0;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

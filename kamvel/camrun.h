@@ -1,0 +1,95 @@
+#pragma once
+
+#include "colour.h"
+#include "dynamicvalue.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+using StepTable = BoundedTable<DynamicValue, 0, 90>;
+using StepTableOfDoubles = BoundedTable<double, 0, 90>;
+
+// The cam run: the numbers behind the animation of the run button, kept apart from the window so
+// that they can be checked without a screen.
+namespace CamRun {
+
+inline constexpr int LastStep = 90;
+// Used as written: 90 steps of it make one turn of the outline, a hair short of 2 pi.
+inline constexpr double FullTurn = 6.28318530717958;
+inline constexpr double CentreMarkRadius = 30;
+inline constexpr double RollerRadius = 50;
+inline constexpr double PressureLineLength = 500;
+
+} // namespace CamRun
+
+// The layout of the mechanism picture and of the pressure-angle plot, fixed for one run.
+struct RunLayout
+{
+    double step_ang = CamRun::FullTurn / 90;
+    float centre_x = 0;
+    float centre_y = 0;
+    float rod_x = 0;
+    float rod_y = 0;
+    int plot_x0 = 200;
+    double plot_dx = 3600.0 / 90.0;
+    float plot_right = 0;
+    double plot_top = 0;
+    double plot_y0 = 0;
+};
+
+// The height of one band of the diagram panel.
+double bandHeight(double panelHeight);
+
+RunLayout runLayoutFor(double pictureWidth, double pictureHeight, double panelWidth,
+                       double bandHeight);
+
+// The tables a rotation step fills.
+struct FrameTables
+{
+    StepTable &prof_x;
+    StepTableOfDoubles &prof_y;
+    StepTable &press_ang;
+    StepTableOfDoubles &press_plot;
+};
+
+// Fills the outline of rotation step j and the pressure angles, i = 0..90 in ascending order.
+// The radius and offset texts are read at every use, so that a text that is not a number fails
+// exactly where it is first needed and the tables keep what was filled before.
+void computeFrameTables(int j, const StepTable &s_lift, const StepTable &v_an,
+                        const QString &minRadiusText, const QString &offsetText, double stepAngle,
+                        const FrameTables &out);
+
+// The trace colour of the pressure-angle curve of run number runNo (counted from 1).
+Colour traceColourOfRun(double runNo);
+
+// The far end of the pressure-angle line from (x, y): it leans from the vertical by the angle,
+// upwards and to the left for a positive angle.
+struct PlanePoint
+{
+    double x;
+    double y;
+};
+PlanePoint pressureLineEnd(double x, double y, double angle);
+
+// The revolutions of a run: the counter runs from 1 by 1 while it is not greater than n.
+template<typename Body> void forEachRevolution(double n, Body body)
+{
+    for (double turn = 1; turn <= n; turn += 1)
+        body();
+}
+
+// Walks the follower axis x = axisX from y = centreY - height down to the cam centre, one twip at
+// a time, and returns the first k (distance above the centre) whose pixel is exactly red.
+template<typename PointReader>
+std::optional<double> scanFollowerAxis(const PointReader &point, double axisX, double centreY,
+                                       double height)
+{
+    const std::int64_t red = Colours::Red.code();
+    for (double k = height; k >= 0; k -= 1) {
+        if (point(axisX, centreY - k) == red)
+            return k;
+    }
+    return std::nullopt;
+}
