@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command on an X display: the current one when it answers, else a private Xvfb that
-# lives as long as the command.
+# Runs a command on a private Xvfb display that lives as long as the command, so tests that
+# click and grab the screen never touch the desktop of whoever runs them.
 set -euo pipefail
-
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
-    exec "$@"
-fi
 
 command -v Xvfb >/dev/null || { echo "with-xvfb: Xvfb is not installed" >&2; exit 1; }
 

@@ -140,15 +140,17 @@ def kamvel(binary):
     time.sleep(0.3)
     after = screenshot()
     check(count(after, picture, RED) > 100, "the cam stays drawn in red")
-    plot = (panel[0] + 13, panel[1] + 5750 // 15, 3600 // 15 + 2, 1250 // 15)
-    check(count(after, plot, BLACK) > 300, "the pressure angle is plotted in the lowest band")
+    # The zero line is about 286 pixels of the crop; the curve of 90 segments adds about 230.
+    # With the defaults the angle falls from about +42 degrees to -42: below the zero line too.
+    plot = (panel[0] + 14, panel[1] + 5750 // 15, 4500 // 15 - 14, 1500 // 15)
+    plotted = count(after, plot, BLACK)
+    check(plotted > 450, f"the pressure angle is plotted in the lowest band ({plotted} black pixels)")
 
     help_menu = find(app, "menu item", "Помощь")
     click(help_menu)
     time.sleep(0.4)
     click(find(app, "menu item", "О программе"))
     time.sleep(0.8)
-    about = find(app, "filler", "Image1") if False else None
     shot = screenshot()
     frames = pyatspi.findAllDescendants(app, lambda n: n is not None and n.getRoleName() == "frame"
                                         and n.name == "О программе")
@@ -162,7 +164,6 @@ def kamvel(binary):
     time.sleep(0.4)
     click(find(app, "menu item", "Выход"))
     time.sleep(0.5)
-    ok = find(app, "push button", "OK") if False else None
     subprocess.run(["xdotool", "key", "Return"], check=True)
     try:
         program.wait(timeout=10)
