@@ -139,12 +139,27 @@ void DrawingSurface::Cls()
     markDirty(m_raster.rect());
 }
 
-void DrawingSurface::plot(int x, int y, QRgb rgb)
+// Writes straight into the raster; bits() is taken once per stroke, since every call checks
+// whether the image is shared.
+class DrawingSurface::Pixels
 {
-    if (x < 0 || y < 0 || x >= m_raster.width() || y >= m_raster.height())
-        return;
-    reinterpret_cast<QRgb *>(m_raster.scanLine(y))[x] = rgb;
-}
+public:
+    explicit Pixels(QImage &raster)
+        : m_bits(reinterpret_cast<QRgb *>(raster.bits())), m_stride(raster.bytesPerLine() / 4),
+          m_width(raster.width()), m_height(raster.height())
+    {}
+    void plot(int x, int y, QRgb rgb)
+    {
+        if (x >= 0 && y >= 0 && x < m_width && y < m_height)
+            m_bits[qsizetype(y) * m_stride + x] = rgb;
+    }
+
+private:
+    QRgb *m_bits;
+    qsizetype m_stride;
+    int m_width;
+    int m_height;
+};
 
 void DrawingSurface::rasterLine(double px1, double py1, double px2, double py2, QRgb rgb)
 {
@@ -161,9 +176,10 @@ void DrawingSurface::rasterLine(double px1, double py1, double px2, double py2, 
     const int stepY = y < yEnd ? 1 : -1;
     const QRect touched(QPoint(std::min(x, xEnd), std::min(y, yEnd)),
                         QPoint(std::max(x, xEnd), std::max(y, yEnd)));
+    Pixels pixels(m_raster);
     int error = dx + dy;
     for (;;) {
-        plot(x, y, rgb);
+        pixels.plot(x, y, rgb);
         if (x == xEnd && y == yEnd)
             break;
         const int doubled = 2 * error;
@@ -190,17 +206,18 @@ void DrawingSurface::rasterCircle(double cx, double cy, double radius, QRgb rgb)
     const double r2 = radius * radius;
     const double diagonal = radius / std::sqrt(2.0);
 
+    Pixels pixels(m_raster);
     const double fromX = std::max(-diagonal, -cx - 1), toX = std::min(diagonal, w - cx);
     for (double dx = std::ceil(fromX); dx <= toX; dx += 1) {
         const double dy = std::round(std::sqrt(std::max(0.0, r2 - dx * dx)));
-        plot(int(cx + dx), int(cy + dy), rgb);
-        plot(int(cx + dx), int(cy - dy), rgb);
+        pixels.plot(int(cx + dx), int(cy + dy), rgb);
+        pixels.plot(int(cx + dx), int(cy - dy), rgb);
     }
     const double fromY = std::max(-diagonal, -cy - 1), toY = std::min(diagonal, h - cy);
     for (double dy = std::ceil(fromY); dy <= toY; dy += 1) {
         const double dx = std::round(std::sqrt(std::max(0.0, r2 - dy * dy)));
-        plot(int(cx + dx), int(cy + dy), rgb);
-        plot(int(cx - dx), int(cy + dy), rgb);
+        pixels.plot(int(cx + dx), int(cy + dy), rgb);
+        pixels.plot(int(cx - dx), int(cy + dy), rgb);
     }
     markDirty(QRect(QPoint(int(std::max(-1.0, cx - radius)), int(std::max(-1.0, cy - radius))),
                     QPoint(int(std::min(w, cx + radius)), int(std::min(h, cy + radius)))));

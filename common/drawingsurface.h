@@ -52,7 +52,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void plot(int x, int y, QRgb rgb);
+    class Pixels;
     void rasterLine(double px1, double py1, double px2, double py2, QRgb rgb);
     void rasterCircle(double cx, double cy, double radius, QRgb rgb);
     void markDirty(const QRect &pixels);

@@ -35,7 +35,7 @@ void computeFrameTables(int j, const StepTable &s_lift, const StepTable &v_an,
 
         const double r0 = numeric(minRadiusText);
         const double e = numeric(offsetText);
-        const double d = checkedSqrt(r0 * r0 - e * e);
+        const double d = checkedSqrt(checkedResult(r0 * r0) - checkedResult(e * e));
         const double angle = std::atan(
             checkedDivide(numeric(v_an[i]) - numeric(offsetText), numeric(s_lift[i]) + d));
         out.press_ang[i] = angle;
