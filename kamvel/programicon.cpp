@@ -1,23 +1,10 @@
 #include "programicon.h"
 
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
+#include "svgicon.h"
 
 // The same drawing that the desktop's application menu shows.
 QIcon programIcon()
 {
-    static const QIcon icon = [] {
-        QSvgRenderer renderer(QStringLiteral(":/icons/kamvel.svg"));
-        QIcon made;
-        for (int size : {16, 24, 32, 48, 64, 128}) {
-            QPixmap pixmap(size, size);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            renderer.render(&painter);
-            made.addPixmap(pixmap);
-        }
-        return made;
-    }();
+    static const QIcon icon = iconFromSvg(QStringLiteral(":/icons/kamvel.svg"));
     return icon;
 }

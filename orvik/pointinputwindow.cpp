@@ -8,6 +8,7 @@
 #include "randomsequence.h"
 #include "runtimeerror.h"
 #include "stroke.h"
+#include "svgicon.h"
 #include "twipsmapper.h"
 
 #include <QLabel>
@@ -105,6 +106,7 @@ PointInputWindow::PointInputWindow(RandomSequence &random, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString());
+    setWindowIcon(iconFromSvg(QStringLiteral(":/icons/orvik.svg")));
     setGeometry(twipsRect(3705, 1395, 15240, 9450));
     createControls();
     createGraphDecorations();
