@@ -1,0 +1,108 @@
+// The real Qt dialogs behind MsgBox and InputBox, answered the way a user would.
+#include "dialogs.h"
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Runs `answer` on the dialog once it is open; the dialog's own loop runs the timer.
+void whenDialogOpens(std::function<void(QWidget *)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        answer(dialog);
+    });
+}
+
+QStringList buttonTexts(QWidget *dialog)
+{
+    QStringList texts;
+    for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+        texts << button->text().remove(QLatin1Char('&'));
+    texts.sort();
+    return texts;
+}
+
+TEST(RealDialogs, MessageBoxStylesButtonsAndAnswers)
+{
+    QString title;
+    QStringList buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    auto look = [&](QWidget *dialog) {
+        title = dialog->windowTitle();
+        buttons = buttonTexts(dialog);
+        icon = qobject_cast<QMessageBox *>(dialog)->icon();
+    };
+
+    whenDialogOpens([&](QWidget *dialog) {
+        look(dialog);
+        dialog->close(); // the window's close button: Cancel where there is one
+    });
+    EXPECT_EQ(MsgBox(QStringLiteral("Выход?"), 17, QStringLiteral("Вы уверены?")), 2);
+    EXPECT_EQ(title, QStringLiteral("Вы уверены?"));
+    EXPECT_EQ(buttons, (QStringList{"OK", "Отмена"}));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+
+    whenDialogOpens([&](QWidget *dialog) {
+        look(dialog);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(MsgBox(QStringLiteral("Выход?"), 17, QStringLiteral("Вы уверены?")), 1);
+
+    whenDialogOpens([&](QWidget *dialog) {
+        look(dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(MsgBox(QStringLiteral("Нельзя"), 64, QStringLiteral("Предупреждение")), 1);
+    EXPECT_EQ(buttons, QStringList{"OK"});
+    EXPECT_EQ(icon, QMessageBox::Information);
+
+    whenDialogOpens([&](QWidget *dialog) {
+        look(dialog);
+        dialog->close();
+    });
+    EXPECT_EQ(MsgBox(QStringLiteral("y=Sin(x)"), 0, QStringLiteral("y=cos(x)")), 1);
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+}
+
+TEST(RealDialogs, InputBoxStartsEmptyReturnsTheTextOrNothingOnCancel)
+{
+    QString shownText;
+    QString title;
+    QStringList buttons;
+    whenDialogOpens([&](QWidget *dialog) {
+        title = dialog->windowTitle();
+        buttons = buttonTexts(dialog);
+        auto *field = dialog->findChild<QLineEdit *>();
+        ASSERT_NE(field, nullptr);
+        shownText = field->text();
+        QTest::keyClicks(field, QStringLiteral("1930"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    EXPECT_EQ(InputBox(QStringLiteral("Введите число")), QStringLiteral("1930"));
+    EXPECT_TRUE(shownText.isEmpty());
+    EXPECT_EQ(title, QStringLiteral("Orvik6"));
+    EXPECT_EQ(buttons, (QStringList{"OK", "Отмена"}));
+
+    whenDialogOpens([](QWidget *dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(), QStringLiteral("5000"));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(InputBox(QStringLiteral("Введите число"), QStringLiteral("Ошибка ввода!")), QString());
+}
+
+} // namespace
