@@ -126,6 +126,20 @@ TEST_F(FrameTest, InputDataWindowsAreIndependent)
     EXPECT_NE(second->График->raster(), untouched);
 }
 
+TEST_F(FrameTest, ManyWindowsOpenAndCloseWithoutLeavingAnyBehind)
+{
+    for (int round = 0; round < 30; ++round) {
+        frame->FRmИсходные_Данные->trigger();
+        frame->frmО_программе->trigger();
+    }
+    EXPECT_EQ(frame->area()->subWindowList().size(), 61);
+    frame->area()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame->area()->subWindowList().isEmpty());
+    EXPECT_TRUE(frame->findChildren<InputDataWindow *>().isEmpty());
+    EXPECT_TRUE(frame->findChildren<DrawingSurface *>().isEmpty());
+}
+
 class InputWindowTest : public testing::Test
 {
 protected:
