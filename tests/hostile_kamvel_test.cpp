@@ -27,17 +27,6 @@ namespace {
 
 constexpr int Events = 4000;
 
-QStringList errorReports()
-{
-    QStringList reports;
-    for (RuntimeErrorKind kind : {RuntimeErrorKind::TypeMismatch, RuntimeErrorKind::Overflow,
-                                  RuntimeErrorKind::InvalidArgument,
-                                  RuntimeErrorKind::DivisionByZero,
-                                  RuntimeErrorKind::IndexOutOfRange})
-        reports << runtimeErrorReportText(RuntimeError(kind));
-    return reports;
-}
-
 QList<InputDataWindow *> inputWindows(const MdiFrame &frame)
 {
     QList<InputDataWindow *> windows;
@@ -52,7 +41,7 @@ TEST(HostileInput, KamvelSurvivesThousandsOfHostileEvents)
     std::mt19937 random(20261222);
     ScriptedDialogs dialogs;
     dialogs.keepLast(1);
-    const QStringList reports = errorReports();
+    const QStringList reports = runtimeErrorReports();
     std::map<QString, int> reported;
     int otherCriticalBoxes = 0;
     int prompts = 0;

@@ -26,12 +26,7 @@ TEST(HostileInput, OrvikSurvivesThousandsOfHostileEvents)
     std::mt19937 random(1222);
     ScriptedDialogs dialogs;
     dialogs.keepLast(1);
-    QStringList reports;
-    for (RuntimeErrorKind kind : {RuntimeErrorKind::TypeMismatch, RuntimeErrorKind::Overflow,
-                                  RuntimeErrorKind::InvalidArgument,
-                                  RuntimeErrorKind::DivisionByZero,
-                                  RuntimeErrorKind::IndexOutOfRange})
-        reports << runtimeErrorReportText(RuntimeError(kind));
+    const QStringList reports = runtimeErrorReports();
     std::map<QString, int> reported;
     int otherBoxes = 0;
     dialogs.answerRest(

@@ -1,6 +1,7 @@
 #include "hostiletexts.h"
 
 #include "numbers.h"
+#include "runtimeerror.h"
 
 #include <QLocale>
 
@@ -62,4 +63,15 @@ QString hostileTextAtMost(std::mt19937 &random, double largest)
         if (!value || *value <= largest)
             return text;
     }
+}
+
+QStringList runtimeErrorReports()
+{
+    QStringList reports;
+    for (RuntimeErrorKind kind : {RuntimeErrorKind::TypeMismatch, RuntimeErrorKind::Overflow,
+                                  RuntimeErrorKind::InvalidArgument,
+                                  RuntimeErrorKind::DivisionByZero,
+                                  RuntimeErrorKind::IndexOutOfRange})
+        reports << runtimeErrorReportText(RuntimeError(kind));
+    return reports;
 }

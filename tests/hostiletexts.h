@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <random>
 
@@ -12,3 +13,6 @@ QString hostileText(std::mt19937 &random);
 // A text for a field whose number sets how long something runs (a pause, a number of turns):
 // anything hostile, but never a number above `largest`.
 QString hostileTextAtMost(std::mt19937 &random, double largest);
+
+// The texts of the five run-time error reports: the only critical boxes a failure may show.
+QStringList runtimeErrorReports();
