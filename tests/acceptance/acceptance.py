@@ -73,6 +73,16 @@ def click_soon(node):
     return thread
 
 
+def screenshot_when(predicate, timeout=10):
+    """The first screenshot that satisfies the predicate, or the last one taken."""
+    deadline = time.time() + timeout
+    shot = screenshot()
+    while not predicate(shot) and time.time() < deadline:
+        time.sleep(0.05)
+        shot = screenshot()
+    return shot
+
+
 def enabled(node):
     return node.getState().contains(pyatspi.STATE_ENABLED)
 
@@ -124,13 +134,13 @@ def kamvel(binary):
     check(enabled(run), "the run button is enabled after the graphs")
 
     clicking = click_soon(run)
-    time.sleep(1.0)  # a default revolution takes about two seconds
-    during = screenshot()
+    # A default revolution takes about two seconds; look as soon as the cam shows.
+    during = screenshot_when(lambda shot: count(shot, picture, RED) > 100)
     red = count(during, picture, RED)
     blue = count(during, picture, BLUE)
     check(red > 100, f"during the run the red cam outline is on the screen ({red} red pixels)")
     check(blue > 30, f"during the run the centre lines and roller are on the screen ({blue})")
-    time.sleep(0.5)
+    time.sleep(0.3)
     later = screenshot()
     moved = sum(1 for a, b in zip(during.crop(box(picture)).getdata(),
                                   later.crop(box(picture)).getdata()) if a != b)
@@ -198,9 +208,8 @@ def orvik(binary):
     check(pixel_near(shot, *twips(graph, 2200, 5700), BLUE), "graph #2 reaches 5700 at its fifth point")
 
     clicking = click_soon(find(app, "push button", "Запуск Маховика"))
-    time.sleep(2.0)
-    first = screenshot()
-    time.sleep(1.5)
+    first = screenshot_when(lambda shot: count(shot, flywheel, RED) > 30)
+    time.sleep(1.0)
     second = screenshot()
     changed = sum(1 for a, b in zip(first.crop(box(flywheel)).getdata(),
                                     second.crop(box(flywheel)).getdata()) if a != b)
