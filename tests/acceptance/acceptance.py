@@ -170,6 +170,15 @@ def kamvel(binary):
         dark = sum(1 for px in shot.crop((x, y, x + w, y + h)).getdata() if sum(px) < 200)
         check(dark > 2000, f"the about window shows its text and drawing ({dark} dark pixels)")
 
+    # The access keys: Alt+П opens "Помощь", О chooses "О программе" once more.
+    subprocess.run(["xdotool", "key", "alt+Cyrillic_pe"], check=True)
+    time.sleep(0.4)
+    subprocess.run(["xdotool", "key", "Cyrillic_o"], check=True)
+    time.sleep(0.8)
+    frames = pyatspi.findAllDescendants(app, lambda n: n is not None and n.getRoleName() == "frame"
+                                        and n.name == "О программе")
+    check(len(frames) >= 2, f"Alt+П, О opens another about window ({len(frames)} open)")
+
     click(find(app, "menu item", "Файл"))
     time.sleep(0.4)
     click(find(app, "menu item", "Выход"))
