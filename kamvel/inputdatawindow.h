@@ -85,7 +85,7 @@ public:
     void compute_frame_tables(int j);
     void draw_profile(Colour colour);
     std::optional<double> find_contact() const;
-    // Steps 5.2 and 5.3, and again 6.3 and 6.4, of a run: the marks of the cam centre.
+    // The marks of the cam centre: drawn once as a run starts and again at every step.
     void draw_centre_marks(Colour circleColour);
     // One rotation step up to its pause: tables, outline, centre marks, follower, plot segment.
     void draw_rotation_step(int j);

@@ -289,7 +289,7 @@ TEST_P(RunErrorTest, StopsTheRunAndGivesThePointerBack)
     EXPECT_EQ(reporter.reports[0], runtimeErrorReportText(RuntimeError(c.kind)));
     EXPECT_FALSE(reporter.hourglassAtReport);
     EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
-    // Step 8 was not reached; what was drawn stays.
+    // The run stopped before its end: the button stays enabled and what was drawn stays.
     EXPECT_TRUE(window.Commandrun->isEnabled());
     EXPECT_EQ(window.run_no, 1);
     const RunLayout &l = window.run_layout;
