@@ -13,7 +13,9 @@
 
 namespace {
 
-// Strokes made within one frame are shown together.
+// Strokes made within one frame are shown together: a stroke waits at most this long for the
+// screen, counted from the oldest stroke not yet shown, so a frame that is erased and drawn
+// anew right after a pause reaches the screen whole, never half erased.
 constexpr qint64 CoalesceNanoseconds = 8'000'000;
 
 std::vector<DrawingSurface *> &liveSurfaces()
@@ -81,7 +83,6 @@ DrawingSurface::DrawingSurface(double widthTwips, double heightTwips, QWidget *p
     m_raster.fill(resolve(m_backColour));
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(sizeHint());
-    m_sinceFlush.start();
     liveSurfaces().push_back(this);
 }
 
@@ -225,14 +226,21 @@ void DrawingSurface::rasterCircle(double cx, double cy, double radius, QRgb rgb)
 
 void DrawingSurface::markDirty(const QRect &pixels)
 {
-    m_dirty |= pixels.intersected(m_raster.rect());
-    if (m_sinceFlush.nsecsElapsed() >= CoalesceNanoseconds)
+    const QRect touched = pixels.intersected(m_raster.rect());
+    if (touched.isEmpty())
+        return;
+    if (m_dirty.isEmpty()) {
+        m_oldestUnshown.start();
+        // Should nothing flush it, the event loop shows it once it runs again.
+        update();
+    }
+    m_dirty |= touched;
+    if (m_oldestUnshown.nsecsElapsed() >= CoalesceNanoseconds)
         flush();
 }
 
 void DrawingSurface::flush()
 {
-    m_sinceFlush.restart();
     if (m_dirty.isEmpty())
         return;
     const double ratio = m_raster.devicePixelRatio();

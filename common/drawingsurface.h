@@ -14,8 +14,8 @@
 // aliased; circles are outlines. The background is ButtonFace, so drawing in it erases.
 //
 // Drawing reaches the screen without a return to the event loop: strokes mark a dirty rectangle,
-// which is painted synchronously once a frame's worth of time has passed since the last flush,
-// and at once by flush(), which anything that waits (the busy pause, a dialog) calls first.
+// which is painted synchronously once its oldest stroke has waited a frame's worth of time, and
+// at once by flush(), which anything that waits (the busy pause, a dialog) calls first.
 class DrawingSurface : public QWidget
 {
     Q_OBJECT
@@ -65,5 +65,5 @@ private:
     Colour m_backColour = Colours::ButtonFace;
     Colour m_foreColour = Colours::ButtonText;
     QRect m_dirty;
-    QElapsedTimer m_sinceFlush;
+    QElapsedTimer m_oldestUnshown;
 };

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPalette>
+#include <QTest>
+
+#include <chrono>
 
 namespace {
 
@@ -126,6 +131,40 @@ TEST_F(SurfaceTest, PaintsFromTheRasterAfterBeingCovered)
     const QImage again = surface.grab().toImage();
     EXPECT_EQ(Colour::fromQRgb(again.pixel(50, 10)).code(), 255u);
     EXPECT_EQ(Colour::fromQRgb(again.pixel(150, 150)).code(), std::uint32_t(background()));
+}
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(SurfaceTest, AFrameErasedAndDrawnAfterAPauseReachesTheScreenWhole)
+{
+    surface.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+    PaintCounter counter;
+    surface.installEventFilter(&counter);
+
+    surface.Line(0, 150, 1499, 150, Colours::Red);
+    surface.flush(); // as the pause does before it counts
+    EXPECT_EQ(counter.paints, 1);
+    const auto pauseEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    while (std::chrono::steady_clock::now() < pauseEnds) {
+    }
+    // Erase and redraw, well within one frame: nothing is shown half done.
+    surface.Line(0, 150, 1499, 150, Colours::ButtonFace);
+    surface.Line(0, 300, 1499, 300, Colours::Red);
+    EXPECT_EQ(counter.paints, 1);
+    surface.flush();
+    EXPECT_EQ(counter.paints, 2);
+    surface.flush(); // nothing new: no paint
+    EXPECT_EQ(counter.paints, 2);
 }
 
 } // namespace
