@@ -29,10 +29,10 @@ void setUpApplication(QApplication &app, const QString &title)
 
     QFont::insertSubstitutions(sansSerifFamily(),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(serifFamily(), {QStringLiteral("Liberation Serif"),
-                                               QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("PanRoman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(
+        serifFamily(), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("PanRoman"), {QStringLiteral("Liberation Serif"),
+                                                            QStringLiteral("DejaVu Serif")});
 
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);

@@ -10,5 +10,5 @@ class QApplication;
 void setUpApplication(QApplication &app, const QString &programTitle);
 
 // Standing fonts of the design, with fallbacks that carry Cyrillic.
-QString sansSerifFamily();   // "MS Sans Serif"
-QString serifFamily();       // "MS Serif"
+QString sansSerifFamily(); // "MS Sans Serif"
+QString serifFamily();     // "MS Serif"

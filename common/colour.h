@@ -15,8 +15,8 @@ public:
     static constexpr Colour fromCode(std::uint32_t code) { return Colour(code); }
     static constexpr Colour fromRgb(int red, int green, int blue)
     {
-        return Colour(std::uint32_t(red & 0xFF) | std::uint32_t(green & 0xFF) << 8
-                      | std::uint32_t(blue & 0xFF) << 16);
+        return Colour(std::uint32_t(red & 0xFF) | std::uint32_t(green & 0xFF) << 8 |
+                      std::uint32_t(blue & 0xFF) << 16);
     }
     // The code of a resolved pixel colour, as a read-back returns it.
     static Colour fromQRgb(QRgb rgb) { return fromRgb(qRed(rgb), qGreen(rgb), qBlue(rgb)); }

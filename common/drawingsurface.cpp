@@ -244,10 +244,10 @@ void DrawingSurface::flush()
     if (m_dirty.isEmpty())
         return;
     const double ratio = m_raster.devicePixelRatio();
-    const QRect logical(QPoint(int(std::floor(m_dirty.left() / ratio)),
-                               int(std::floor(m_dirty.top() / ratio))),
-                        QPoint(int(std::ceil((m_dirty.right() + 1) / ratio)),
-                               int(std::ceil((m_dirty.bottom() + 1) / ratio))));
+    const QRect logical(
+        QPoint(int(std::floor(m_dirty.left() / ratio)), int(std::floor(m_dirty.top() / ratio))),
+        QPoint(int(std::ceil((m_dirty.right() + 1) / ratio)),
+               int(std::ceil((m_dirty.bottom() + 1) / ratio))));
     m_dirty = QRect();
     if (isVisible())
         repaint(logical.adjusted(0, 0, 1, 1));

@@ -32,13 +32,21 @@ private:
 
 // A field's text meeting a number in arithmetic or a comparison: the text is read with
 // TextToDouble, so the operation is numeric.
-inline double numeric(const DynamicValue &value) { return value.toDouble(); }
-inline double numeric(double value) { return value; }
-inline double numeric(const QString &text) { return TextToDouble(text); }
+inline double numeric(const DynamicValue &value)
+{
+    return value.toDouble();
+}
+inline double numeric(double value)
+{
+    return value;
+}
+inline double numeric(const QString &text)
+{
+    return TextToDouble(text);
+}
 
 // A table with fixed bounds First..Last; an index outside them is a run-time error.
-template<typename T, int First, int Last>
-class BoundedTable
+template<typename T, int First, int Last> class BoundedTable
 {
 public:
     static constexpr int first = First;

@@ -29,7 +29,9 @@ std::optional<std::string> normalisedNumber(const QString &text, const QLocale &
     std::string out;
     out.reserve(std::size_t(end - begin));
     qsizetype pos = begin;
-    auto atDigit = [&] { return pos < end && text[pos] >= QLatin1Char('0') && text[pos] <= QLatin1Char('9'); };
+    auto atDigit = [&] {
+        return pos < end && text[pos] >= QLatin1Char('0') && text[pos] <= QLatin1Char('9');
+    };
 
     if (pos < end && (text[pos] == QLatin1Char('+') || text[pos] == QLatin1Char('-'))) {
         if (text[pos] == QLatin1Char('-'))
@@ -148,7 +150,8 @@ std::string significantDigitsText(double magnitude, int digits)
     std::string text(buffer, result.ptr);
     const std::size_t exponentAt = text.find('e');
     std::string mantissa = text.substr(0, exponentAt);
-    std::string exponent = exponentAt == std::string::npos ? std::string() : text.substr(exponentAt);
+    std::string exponent =
+        exponentAt == std::string::npos ? std::string() : text.substr(exponentAt);
     if (mantissa.find('.') != std::string::npos) {
         while (!mantissa.empty() && mantissa.back() == '0')
             mantissa.pop_back();

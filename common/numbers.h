@@ -24,7 +24,7 @@ float toSingle(double value);
 
 // A double result that must stay finite: an infinity or NaN is the overflow run-time error.
 double checkedResult(double value);
-double checkedSqrt(double value);          // negative: invalid argument
+double checkedSqrt(double value);             // negative: invalid argument
 double checkedDivide(double num, double den); // zero denominator: division by zero
 
 // A number written for a prompt: a blank before zero or a positive number, "-" before a negative

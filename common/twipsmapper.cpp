@@ -30,7 +30,8 @@ QRect twipsRect(double left, double top, double width, double height)
 {
     const int x = twipsToLogicalPixels(left);
     const int y = twipsToLogicalPixels(top);
-    return QRect(x, y, twipsToLogicalPixels(left + width) - x, twipsToLogicalPixels(top + height) - y);
+    return QRect(x, y, twipsToLogicalPixels(left + width) - x,
+                 twipsToLogicalPixels(top + height) - y);
 }
 
 void placeInTwips(QWidget *widget, double left, double top, double width, double height)

@@ -16,8 +16,8 @@
 MdiFrame::MdiFrame(QWidget *parent) : QMainWindow(parent), m_area(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("frmMDI"));
-    setWindowTitle(QStringLiteral(
-        "Лабораторная работа \"Кинематический анализ кулачкового механизма\""));
+    setWindowTitle(
+        QStringLiteral("Лабораторная работа \"Кинематический анализ кулачкового механизма\""));
     setWindowIcon(programIcon());
     resize(twipsRect(165, 735, 9735, 7140).size());
 
@@ -46,8 +46,8 @@ void MdiFrame::createMenus()
 
     mnuПомощь = menuBar()->addMenu(QStringLiteral("&Помощь"));
     mnuПомощь->setObjectName(QStringLiteral("mnuПомощь"));
-    frmО_программе = mnuПомощь->addAction(QStringLiteral("&О программе"), this,
-                                          &MdiFrame::frmО_программе_Click);
+    frmО_программе =
+        mnuПомощь->addAction(QStringLiteral("&О программе"), this, &MdiFrame::frmО_программе_Click);
     frmО_программе->setObjectName(QStringLiteral("frmО_программе"));
 }
 
@@ -80,8 +80,8 @@ void MdiFrame::mnuНовый_Click()
 void MdiFrame::mnuПечать_Click()
 {
     runHandler([] {
-        MsgBox(QStringLiteral("Невозможно невозможно подключить принтер"),
-               MsgBoxStyle::Information, QStringLiteral("Предупреждение"));
+        MsgBox(QStringLiteral("Невозможно невозможно подключить принтер"), MsgBoxStyle::Information,
+               QStringLiteral("Предупреждение"));
     });
 }
 
@@ -89,8 +89,7 @@ void MdiFrame::mnuВыход_Click()
 {
     runHandler([this] {
         if (MsgBox(QStringLiteral("Выход?"), MsgBoxStyle::Critical | MsgBoxStyle::OkCancel,
-                   QStringLiteral("Вы уверены?"))
-            != MsgBoxAnswer::Ok)
+                   QStringLiteral("Вы уверены?")) != MsgBoxAnswer::Ok)
             return;
         m_area->closeAllSubWindows();
         close();

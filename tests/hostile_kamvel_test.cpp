@@ -75,7 +75,8 @@ TEST(HostileInput, KamvelSurvivesThousandsOfHostileEvents)
             frame.openInputDataWindow();
             continue;
         }
-        InputDataWindow *w = windows[std::uniform_int_distribution<qsizetype>(0, windows.size() - 1)(random)];
+        InputDataWindow *w =
+            windows[std::uniform_int_distribution<qsizetype>(0, windows.size() - 1)(random)];
         switch (action(random)) {
         case 0:
             w->min_rad->setText(hostileText(random));
@@ -140,7 +141,8 @@ TEST(HostileInput, KamvelSurvivesThousandsOfHostileEvents)
     std::cout << "kamvel: " << Events << " events, " << prompts << " prompts answered, " << errors
               << " run-time errors reported:";
     for (const auto &[text, count] : reported)
-        std::cout << " [" << text.section(QLatin1Char('\n'), 1).toStdString() << ": " << count << "]";
+        std::cout << " [" << text.section(QLatin1Char('\n'), 1).toStdString() << ": " << count
+                  << "]";
     std::cout << std::endl;
     EXPECT_EQ(otherCriticalBoxes, 0);
     EXPECT_GT(errors, 0);

@@ -72,10 +72,11 @@ TEST(HostileInput, OrvikSurvivesThousandsOfHostileEvents)
     int errors = 0;
     for (const auto &[text, count] : reported)
         errors += count;
-    std::cout << "orvik: " << Events << " events (" << flywheelRuns << " flywheel runs), "
-              << errors << " run-time errors reported:";
+    std::cout << "orvik: " << Events << " events (" << flywheelRuns << " flywheel runs), " << errors
+              << " run-time errors reported:";
     for (const auto &[text, count] : reported)
-        std::cout << " [" << text.section(QLatin1Char('\n'), 1).toStdString() << ": " << count << "]";
+        std::cout << " [" << text.section(QLatin1Char('\n'), 1).toStdString() << ": " << count
+                  << "]";
     std::cout << std::endl;
     EXPECT_EQ(otherBoxes, 0);
     EXPECT_GT(errors, 0);

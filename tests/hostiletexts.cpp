@@ -10,11 +10,12 @@
 namespace {
 
 const std::array<const char *, 48> fixedTexts = {
-    "", " ", "   ", "\t", "0", "-0", "+0", "1", "-1", "550", "2000", "1937.5", "1937,5", "1,5",
-    "1.5", "-20", "1e3", "1E-3", "1e308", "-1e308", "1e309", "1e-308", "4.9e-324", "1e-400",
-    "1e99999", "NaN", "nan", "inf", "-inf", "Infinity", "1 000", "1\u00a0000", "1,000.5",
-    "1.000,5", "0x1F", "--5", "5-", "1e", "e5", ".", ",", "слово", "пятьсот", "abc", "\x01\x02",
-    "\n5", "5\r", "\u22125"};
+    "",        " ",       "   ",     "\t",     "0",        "-0",       "+0",       "1",
+    "-1",      "550",     "2000",    "1937.5", "1937,5",   "1,5",      "1.5",      "-20",
+    "1e3",     "1E-3",    "1e308",   "-1e308", "1e309",    "1e-308",   "4.9e-324", "1e-400",
+    "1e99999", "NaN",     "nan",     "inf",    "-inf",     "Infinity", "1 000",    "1\u00a0000",
+    "1,000.5", "1.000,5", "0x1F",    "--5",    "5-",       "1e",       "e5",       ".",
+    ",",       "слово",   "пятьсот", "abc",    "\x01\x02", "\n5",      "5\r",      "\u22125"};
 
 const char16_t alphabet[] = u"0123456789+-.,eE abcXYZтестЖ\t\u00a0\u2212\u0007\u202e%$#";
 
@@ -41,8 +42,8 @@ QString hostileText(std::mt19937 &random)
     case 6: {
         // Very long: a wall of digits or of letters.
         const int length = std::uniform_int_distribution<int>(200, 20000)(random);
-        return QString(length, std::bernoulli_distribution(0.5)(random) ? QLatin1Char('9')
-                                                                         : QChar(u'Ж'));
+        return QString(length,
+                       std::bernoulli_distribution(0.5)(random) ? QLatin1Char('9') : QChar(u'Ж'));
     }
     default: {
         const int length = std::uniform_int_distribution<int>(1, 24)(random);
@@ -68,10 +69,10 @@ QString hostileTextAtMost(std::mt19937 &random, double largest)
 QStringList runtimeErrorReports()
 {
     QStringList reports;
-    for (RuntimeErrorKind kind : {RuntimeErrorKind::TypeMismatch, RuntimeErrorKind::Overflow,
-                                  RuntimeErrorKind::InvalidArgument,
-                                  RuntimeErrorKind::DivisionByZero,
-                                  RuntimeErrorKind::IndexOutOfRange})
+    for (RuntimeErrorKind kind :
+         {RuntimeErrorKind::TypeMismatch, RuntimeErrorKind::Overflow,
+          RuntimeErrorKind::InvalidArgument, RuntimeErrorKind::DivisionByZero,
+          RuntimeErrorKind::IndexOutOfRange})
         reports << runtimeErrorReportText(RuntimeError(kind));
     return reports;
 }

@@ -18,7 +18,8 @@ void ScriptedDialogs::clear()
 void ScriptedDialogs::record(const Asked &asked)
 {
     if (m_keep > 0 && m_asked.size() >= m_keep)
-        m_asked.erase(m_asked.begin(), m_asked.begin() + std::ptrdiff_t(m_asked.size() - m_keep + 1));
+        m_asked.erase(m_asked.begin(),
+                      m_asked.begin() + std::ptrdiff_t(m_asked.size() - m_keep + 1));
     m_asked.push_back(asked);
 }
 

@@ -92,8 +92,12 @@ TEST_F(SurfaceTest, DrawingInButtonFaceErasesExactly)
 
 TEST_F(SurfaceTest, OutsideReadsMinusOneAndDrawingThereIsClipped)
 {
-    for (auto [x, y] : {std::pair{-1.0, 10.0}, {10.0, -0.01}, {1500.0, 10.0}, {10.0, 1200.0},
-                        {1e30, 0.0}, {0.0, -3e38}})
+    for (auto [x, y] : {std::pair{-1.0, 10.0},
+                        {10.0, -0.01},
+                        {1500.0, 10.0},
+                        {10.0, 1200.0},
+                        {1e30, 0.0},
+                        {0.0, -3e38}})
         EXPECT_EQ(surface.Point(x, y), DrawingSurface::Outside) << x << ", " << y;
 
     const QImage blank = surface.raster();

@@ -29,7 +29,8 @@ TEST(RunHandler, StopsAtTheErrorReportsItByNameAndKeepsWhatWasDone)
     ASSERT_EQ(dialogs.asked().size(), 1u);
     const ScriptedDialogs::Asked &report = dialogs.asked()[0];
     EXPECT_EQ(report.kind, ScriptedDialogs::Kind::Message);
-    EXPECT_TRUE(report.text.contains(QStringLiteral("Деление на ноль"))) << report.text.toStdString();
+    EXPECT_TRUE(report.text.contains(QStringLiteral("Деление на ноль")))
+        << report.text.toStdString();
     EXPECT_EQ(report.style, MsgBoxStyle::Critical);
     EXPECT_EQ(report.title, QStringLiteral("Orvik6"));
 

@@ -74,14 +74,20 @@ TEST(TextToDouble, AcceptsAndRejectsInBothLocales)
 TEST(TextToDouble, UsesOnlyTheLocalesDecimalSeparator)
 {
     const ParseCase commaLocale[] = {
-        {"2,5", 2.5}, {" -0,75 ", -0.75}, {",5", 0.5}, {"3,", 3.0}, {"1,5e2", 150.0},
-        {"2.5", std::nullopt}, {"1,000,5", std::nullopt}, {",", std::nullopt},
+        {"2,5", 2.5},
+        {" -0,75 ", -0.75},
+        {",5", 0.5},
+        {"3,", 3.0},
+        {"1,5e2", 150.0},
+        {"2.5", std::nullopt},
+        {"1,000,5", std::nullopt},
+        {",", std::nullopt},
     };
     for (const ParseCase &c : commaLocale)
         expectParses(russian, c);
 
     const ParseCase pointLocale[] = {
-        {"2.5", 2.5}, {"-.75", -0.75}, {"1.5E2", 150.0},
+        {"2.5", 2.5},          {"-.75", -0.75},         {"1.5E2", 150.0},
         {"2,5", std::nullopt}, {"1,000", std::nullopt}, {"1.2.3", std::nullopt},
     };
     for (const ParseCase &c : pointLocale)
@@ -105,13 +111,14 @@ TEST(Int16Rule, RoundsHalvesToEvenAndOverflowsOutsideTheRange)
     {
         double in;
         int out;
-    } rounding[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {1687.5, 1688},
-                    {1912.5, 1912}, {2.4999, 2}, {32767.0, 32767}, {32767.49, 32767},
-                    {-32768.0, -32768}, {-32768.5, -32768}};
+    } rounding[] = {{0.5, 0},         {1.5, 2},          {2.5, 2},           {-0.5, 0},
+                    {-1.5, -2},       {1687.5, 1688},    {1912.5, 1912},     {2.4999, 2},
+                    {32767.0, 32767}, {32767.49, 32767}, {-32768.0, -32768}, {-32768.5, -32768}};
     for (const auto &c : rounding)
         EXPECT_EQ(toInt16(c.in), c.out) << c.in;
 
-    for (double tooBig : {32767.5, 32768.0, -32768.51, -32769.0, 1e300, double(INFINITY), double(NAN)}) {
+    for (double tooBig :
+         {32767.5, 32768.0, -32768.51, -32769.0, 1e300, double(INFINITY), double(NAN)}) {
         try {
             toInt16(tooBig);
             ADD_FAILURE() << tooBig << " did not overflow";
@@ -145,12 +152,23 @@ TEST(PromptNumberText, BlankOrMinusThenPlainDigitsWithAPoint)
     {
         double in;
         const char *out;
-    } cases[] = {{1, " 1"},         {1937.5, " 1937.5"},  {1850, " 1850"},
-                 {0, " 0"},         {-20, "-20"},         {5000, " 5000"},
-                 {1437.5, " 1437.5"}, {0.1 + 0.2, " 0.3"}, {123456789012345678.0, " 1.23456789012346E+17"},
-                 {-2.5e-7, "-2.5E-7"}, {-1937.5, "-1937.5"}, {-0.0, " 0"},
-                 {100000, " 100000"}, {123456789012345.0, " 123456789012345"},
-                 {1e15, " 1E+15"}, {0.5, " 0.5"}, {2.0 / 3.0, " 0.666666666666667"},
+    } cases[] = {{1, " 1"},
+                 {1937.5, " 1937.5"},
+                 {1850, " 1850"},
+                 {0, " 0"},
+                 {-20, "-20"},
+                 {5000, " 5000"},
+                 {1437.5, " 1437.5"},
+                 {0.1 + 0.2, " 0.3"},
+                 {123456789012345678.0, " 1.23456789012346E+17"},
+                 {-2.5e-7, "-2.5E-7"},
+                 {-1937.5, "-1937.5"},
+                 {-0.0, " 0"},
+                 {100000, " 100000"},
+                 {123456789012345.0, " 123456789012345"},
+                 {1e15, " 1E+15"},
+                 {0.5, " 0.5"},
+                 {2.0 / 3.0, " 0.666666666666667"},
                  {-1.7976931348623157e308, "-1.7976931348623E+308"}};
     for (const auto &c : cases)
         EXPECT_EQ(promptNumberText(c.in).toStdString(), c.out);

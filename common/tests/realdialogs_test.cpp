@@ -102,7 +102,8 @@ TEST(RealDialogs, InputBoxStartsEmptyReturnsTheTextOrNothingOnCancel)
         QTest::keyClicks(dialog->findChild<QLineEdit *>(), QStringLiteral("5000"));
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    EXPECT_EQ(InputBox(QStringLiteral("Введите число"), QStringLiteral("Ошибка ввода!")), QString());
+    EXPECT_EQ(InputBox(QStringLiteral("Введите число"), QStringLiteral("Ошибка ввода!")),
+              QString());
 }
 
 } // namespace

@@ -29,9 +29,9 @@ std::optional<std::uint32_t> serverPixel(int x, int y)
         return std::nullopt;
     }
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    xcb_get_image_cookie_t cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP,
-                                                  screen->root, std::int16_t(x), std::int16_t(y),
-                                                  1, 1, ~0u);
+    xcb_get_image_cookie_t cookie =
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, std::int16_t(x),
+                      std::int16_t(y), 1, 1, ~0u);
     xcb_get_image_reply_t *reply = xcb_get_image_reply(connection, cookie, nullptr);
     std::optional<std::uint32_t> pixel;
     if (reply && xcb_get_image_data_length(reply) >= 4) {
@@ -59,7 +59,8 @@ protected:
     // The screen position of a twip position on the surface.
     QPoint onScreen(double x, double y) const
     {
-        return surface->mapToGlobal(QPoint(surface->mapper().toPixel(x), surface->mapper().toPixel(y)));
+        return surface->mapToGlobal(
+            QPoint(surface->mapper().toPixel(x), surface->mapper().toPixel(y)));
     }
 
     QWidget window;

@@ -22,7 +22,7 @@ TEST(DiagramLayout, DesignSizesGiveTheDesignValues)
         double value;
         double expected;
     } values[] = {
-        {"right", layout.right, 4500},         {"band", layout.band, 1850},
+        {"right", layout.right, 4500},           {"band", layout.band, 1850},
         {"band 2 top", layout.band2Top(), 2050}, {"zero line 2", layout.zeroLine2(), 3700},
         {"band 3 top", layout.band3Top(), 3900}, {"zero line 3", layout.zeroLine3(), 5550},
         {"band 4 top", layout.band4Top(), 5750}, {"zero line 4", layout.zeroLine4(), 7000},
@@ -99,8 +99,8 @@ TEST_F(GraphsTest, FirstPressDrawsAxesInBlackAndCurvesInBlue)
     const struct
     {
         double x, y;
-    } black[] = {{200, 100}, {200, 1000}, {2600, 1850}, {4500, 1850}, {200, 2050},
-                 {4500, 3700}, {200, 3900}, {4490, 5550}, {200, 5750}, {200, 6990}, {4500, 7000}};
+    } black[] = {{200, 100},  {200, 1000},  {2600, 1850}, {4500, 1850}, {200, 2050}, {4500, 3700},
+                 {200, 3900}, {4490, 5550}, {200, 5750},  {200, 6990},  {4500, 7000}};
     for (const auto &p : black)
         EXPECT_EQ(at(p.x, p.y), 0) << p.x << ", " << p.y;
     EXPECT_NE(at(4520, 1850), 0); // the axes end at W - 300
@@ -137,7 +137,7 @@ TEST_F(GraphsTest, MagnificationZeroAndNegative)
     press(QStringLiteral("0"));
     EXPECT_EQ(window.max_lift, 0);
     EXPECT_EQ(at(2000, 1350), window.График->Point(2000, 1000)); // nothing above the zero line
-    EXPECT_EQ(at(2000, 1850), Blue); // the curve lies on the axis
+    EXPECT_EQ(at(2000, 1850), Blue);                             // the curve lies on the axis
 
     press(QStringLiteral("-500"));
     EXPECT_EQ(window.max_lift, 0);

@@ -45,10 +45,10 @@ protected:
 TEST_F(FrameTest, MenusInOrderWithTheirAccessKeys)
 {
     EXPECT_EQ(frame->objectName(), QStringLiteral("frmMDI"));
-    EXPECT_EQ(frame->windowTitle(),
-              QStringLiteral("Лабораторная работа \"Кинематический анализ кулачкового механизма\""));
-    EXPECT_EQ(captions(frame->menuBar()->actions()),
-              (QStringList{"&Файл", "&Данные", "&Помощь"}));
+    EXPECT_EQ(
+        frame->windowTitle(),
+        QStringLiteral("Лабораторная работа \"Кинематический анализ кулачкового механизма\""));
+    EXPECT_EQ(captions(frame->menuBar()->actions()), (QStringList{"&Файл", "&Данные", "&Помощь"}));
     EXPECT_EQ(captions(frame->mnuФайл->actions()), (QStringList{"&Новый", "&Печать", "&Выход"}));
     EXPECT_EQ(captions(frame->frmДанные->actions()), QStringList{"&Исходные Данные"});
     EXPECT_EQ(captions(frame->mnuПомощь->actions()), QStringList{"&О программе"});
@@ -216,10 +216,12 @@ TEST(RussianToolkitTexts, DialogButtonsAndContextMenusAreRussian)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
     QLineEdit box(QStringLiteral("550"));
     std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
-    const QStringList texts = captions(menu->actions()).filter(QRegularExpression(QStringLiteral("\\w")));
+    const QStringList texts =
+        captions(menu->actions()).filter(QRegularExpression(QStringLiteral("\\w")));
     ASSERT_FALSE(texts.isEmpty());
     for (const QString &text : texts)
-        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("[А-Яа-я]")))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))))
+            << text.toStdString();
 }
 
 } // namespace
