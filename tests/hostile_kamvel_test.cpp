@@ -20,7 +20,6 @@
 #include <QTest>
 
 #include <iostream>
-#include <map>
 #include <random>
 
 namespace {
@@ -41,19 +40,14 @@ TEST(HostileInput, KamvelSurvivesThousandsOfHostileEvents)
     std::mt19937 random(20261222);
     ScriptedDialogs dialogs;
     dialogs.keepLast(1);
-    const QStringList reports = runtimeErrorReports();
-    std::map<QString, int> reported;
-    int otherCriticalBoxes = 0;
+    ReportTally tally;
     int prompts = 0;
     dialogs.answerRest(
         [&](const ScriptedDialogs::Asked &asked) {
             if (asked.style & MsgBoxStyle::Critical) {
                 if (asked.text == QStringLiteral("Выход?"))
                     return MsgBoxAnswer::Cancel; // ending the program ends the test
-                if (reports.contains(asked.text))
-                    ++reported[asked.text];
-                else
-                    ++otherCriticalBoxes;
+                tally.count(asked.text);
             }
             return std::bernoulli_distribution(0.5)(random) ? MsgBoxAnswer::Ok
                                                             : MsgBoxAnswer::Cancel;
@@ -135,17 +129,10 @@ TEST(HostileInput, KamvelSurvivesThousandsOfHostileEvents)
         }
     }
 
-    int errors = 0;
-    for (const auto &[text, count] : reported)
-        errors += count;
-    std::cout << "kamvel: " << Events << " events, " << prompts << " prompts answered, " << errors
-              << " run-time errors reported:";
-    for (const auto &[text, count] : reported)
-        std::cout << " [" << text.section(QLatin1Char('\n'), 1).toStdString() << ": " << count
-                  << "]";
-    std::cout << std::endl;
-    EXPECT_EQ(otherCriticalBoxes, 0);
-    EXPECT_GT(errors, 0);
+    std::cout << "kamvel: " << Events << " events, " << prompts << " prompts answered, "
+              << tally.summary() << std::endl;
+    EXPECT_EQ(tally.others(), 0);
+    EXPECT_GT(tally.errors(), 0);
     EXPECT_TRUE(frame.isVisible());
 
     // Still usable: a window with the defaults draws its diagrams without any report.

@@ -14,7 +14,6 @@
 #include <QPushButton>
 
 #include <iostream>
-#include <map>
 #include <random>
 
 namespace {
@@ -26,19 +25,14 @@ TEST(HostileInput, OrvikSurvivesThousandsOfHostileEvents)
     std::mt19937 random(1222);
     ScriptedDialogs dialogs;
     dialogs.keepLast(1);
-    const QStringList reports = runtimeErrorReports();
-    std::map<QString, int> reported;
-    int otherBoxes = 0;
+    ReportTally tally;
     dialogs.answerRest(
         [&](const ScriptedDialogs::Asked &asked) {
-            if (reports.contains(asked.text))
-                ++reported[asked.text];
-            else
-                ++otherBoxes;
+            tally.count(asked.text);
             return MsgBoxAnswer::Ok;
         },
         [&](const ScriptedDialogs::Asked &) {
-            ++otherBoxes;
+            tally.countOther();
             return QString();
         });
 
@@ -69,17 +63,10 @@ TEST(HostileInput, OrvikSurvivesThousandsOfHostileEvents)
         }
     }
 
-    int errors = 0;
-    for (const auto &[text, count] : reported)
-        errors += count;
-    std::cout << "orvik: " << Events << " events (" << flywheelRuns << " flywheel runs), " << errors
-              << " run-time errors reported:";
-    for (const auto &[text, count] : reported)
-        std::cout << " [" << text.section(QLatin1Char('\n'), 1).toStdString() << ": " << count
-                  << "]";
-    std::cout << std::endl;
-    EXPECT_EQ(otherBoxes, 0);
-    EXPECT_GT(errors, 0);
+    std::cout << "orvik: " << Events << " events (" << flywheelRuns << " flywheel runs), "
+              << tally.summary() << std::endl;
+    EXPECT_EQ(tally.others(), 0);
+    EXPECT_GT(tally.errors(), 0);
 
     // Still usable: the default ordinates draw graph #1 without a report.
     const char *defaults[] = {"20", "30", "60", "75", "80", "90", "85", "70", "30", "10"};

@@ -66,13 +66,36 @@ QString hostileTextAtMost(std::mt19937 &random, double largest)
     }
 }
 
-QStringList runtimeErrorReports()
+ReportTally::ReportTally()
 {
-    QStringList reports;
     for (RuntimeErrorKind kind :
          {RuntimeErrorKind::TypeMismatch, RuntimeErrorKind::Overflow,
           RuntimeErrorKind::InvalidArgument, RuntimeErrorKind::DivisionByZero,
           RuntimeErrorKind::IndexOutOfRange})
-        reports << runtimeErrorReportText(RuntimeError(kind));
-    return reports;
+        m_reports << runtimeErrorReportText(RuntimeError(kind));
+}
+
+void ReportTally::count(const QString &boxText)
+{
+    if (m_reports.contains(boxText))
+        ++m_reported[boxText];
+    else
+        ++m_others;
+}
+
+int ReportTally::errors() const
+{
+    int errors = 0;
+    for (const auto &[text, count] : m_reported)
+        errors += count;
+    return errors;
+}
+
+std::string ReportTally::summary() const
+{
+    std::string text = std::to_string(errors()) + " run-time errors reported:";
+    for (const auto &[report, count] : m_reported)
+        text += " [" + report.section(QLatin1Char('\n'), 1).toStdString() + ": " +
+                std::to_string(count) + "]";
+    return text;
 }

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <random>
+#include <string>
 
 // Texts a student might type, or a cat walking on the keyboard: empty, blanks, words, huge and
 // tiny exponents, spellings of NaN and infinity, group separators, both decimal separators,
@@ -14,5 +16,20 @@ QString hostileText(std::mt19937 &random);
 // anything hostile, but never a number above `largest`.
 QString hostileTextAtMost(std::mt19937 &random, double largest);
 
-// The texts of the five run-time error reports: the only critical boxes a failure may show.
-QStringList runtimeErrorReports();
+// Counts the boxes a run showed: each of the five run-time error reports, and anything else.
+class ReportTally
+{
+public:
+    ReportTally();
+    void count(const QString &boxText);
+    void countOther() { ++m_others; }
+    int errors() const;
+    int others() const { return m_others; }
+    // "N run-time errors reported: [name: n] ..."
+    std::string summary() const;
+
+private:
+    QStringList m_reports;
+    std::map<QString, int> m_reported;
+    int m_others = 0;
+};
