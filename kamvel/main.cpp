@@ -1,10 +1,16 @@
 #include "application.h"
+#include "commandline.h"
 #include "mdiframe.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    if (const auto exitCode = handleCommandLine(
+            argc, argv,
+            QStringLiteral("Кинематический анализ кулачкового механизма с дезаксиальным роликовым "
+                           "толкателем: диаграммы толкателя и вращение кулачка.")))
+        return *exitCode;
     QApplication app(argc, argv);
     setUpApplication(app, QStringLiteral("Orvik6"));
     MdiFrame frame;

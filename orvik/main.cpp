@@ -1,10 +1,16 @@
 #include "application.h"
+#include "commandline.h"
 #include "pointinputwindow.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    if (const auto exitCode = handleCommandLine(
+            argc, argv,
+            QStringLiteral("Диаграмма перемещений толкателя по десяти ординатам, её производная "
+                           "и анимация маховика.")))
+        return *exitCode;
     QApplication app(argc, argv);
     setUpApplication(app, QStringLiteral("Orvik"));
     PointInputWindow window;

@@ -1,0 +1,102 @@
+#include "commandline.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int usageErrorExitCode = 2;
+
+// Options of QGuiApplication and QApplication, documented there, which both programs accept as
+// every Qt program does. Hidden from the help, which lists the programs' own.
+void addQtOptions(QCommandLineParser &parser)
+{
+    const auto hidden = [&parser](const QString &name, const QString &valueName = QString()) {
+        QCommandLineOption option(name);
+        if (!valueName.isEmpty())
+            option.setValueName(valueName);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
+    for (const char *name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+          "qwindowicon", "qwindowtitle", "display", "geometry", "style", "stylesheet", "session"})
+        hidden(QString::fromLatin1(name), QStringLiteral("value"));
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync"})
+        hidden(QString::fromLatin1(name));
+}
+
+} // namespace
+
+QString programVersion()
+{
+    return QStringLiteral(CAMLAB_VERSION);
+}
+
+CommandLineOutcome interpretCommandLine(const QStringList &arguments,
+                                        const ProgramIdentity &program)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(program.description);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Показать эту справку и выйти."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Показать версию программы и выйти."));
+    parser.addOption(help);
+    parser.addOption(version);
+    addQtOptions(parser);
+
+    CommandLineOutcome outcome;
+    const auto refuse = [&](const QString &error) {
+        outcome.exitCode = usageErrorExitCode;
+        outcome.standardError =
+            program.name + QStringLiteral(": ") + error + u'\n' + parser.helpText();
+    };
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString dashes =
+                unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+            refuse(QStringLiteral("неизвестный параметр «%1»").arg(dashes + unknown.first()));
+        } else {
+            refuse(parser.errorText());
+        }
+        return outcome;
+    }
+    if (parser.isSet(help)) {
+        outcome.exitCode = 0;
+        outcome.standardOutput = parser.helpText();
+    } else if (parser.isSet(version)) {
+        outcome.exitCode = 0;
+        outcome.standardOutput = program.name + u' ' + program.version + u'\n';
+    } else if (!parser.positionalArguments().isEmpty()) {
+        refuse(QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().first()));
+    }
+    return outcome;
+}
+
+std::optional<int> handleCommandLine(int argc, char *argv[], const QString &description)
+{
+    // Only QtCore: no display is opened and no platform plugin loaded. The object is gone before
+    // the program makes its QApplication.
+    QCoreApplication core(argc, argv);
+    QTranslator translator;
+    if (translator.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+
+    const ProgramIdentity program{QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                                  programVersion(), description};
+    const CommandLineOutcome outcome = interpretCommandLine(QCoreApplication::arguments(), program);
+    std::fputs(outcome.standardOutput.toLocal8Bit().constData(), stdout);
+    std::fputs(outcome.standardError.toLocal8Bit().constData(), stderr);
+    return outcome.exitCode;
+}
