@@ -18,19 +18,19 @@ constexpr int usageErrorExitCode = 2;
 // every Qt program does. Hidden from the help, which lists the programs' own.
 void addQtOptions(QCommandLineParser &parser)
 {
-    const auto hidden = [&parser](const QString &name, const QString &valueName = QString()) {
-        QCommandLineOption option(name);
-        if (!valueName.isEmpty())
-            option.setValueName(valueName);
+    const auto hidden = [&parser](const char *name, bool takesValue) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        if (takesValue)
+            option.setValueName(QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     };
     for (const char *name :
          {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
           "qwindowicon", "qwindowtitle", "display", "geometry", "style", "stylesheet", "session"})
-        hidden(QString::fromLatin1(name), QStringLiteral("value"));
+        hidden(name, true);
     for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync"})
-        hidden(QString::fromLatin1(name));
+        hidden(name, false);
 }
 
 } // namespace
