@@ -33,6 +33,18 @@ void addQtOptions(QCommandLineParser &parser)
         hidden(name, false);
 }
 
+// The option as the user typed it, for the message: "-frob" and "--frob" name the same one.
+QString typedOption(const QStringList &arguments, const QString &name)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        const QString option = argument.section(u'=', 0, 0);
+        const qsizetype dashes = option.startsWith(QLatin1String("--")) ? 2 : 1;
+        if (option.startsWith(u'-') && QStringView(option).mid(dashes) == name)
+            return option;
+    }
+    return QStringLiteral("--") + name;
+}
+
 } // namespace
 
 QString programVersion()
@@ -63,9 +75,8 @@ CommandLineOutcome interpretCommandLine(const QStringList &arguments,
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
-            const QString dashes =
-                unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-            refuse(QStringLiteral("неизвестный параметр «%1»").arg(dashes + unknown.first()));
+            refuse(QStringLiteral("неизвестный параметр «%1»")
+                       .arg(typedOption(arguments, unknown.first())));
         } else {
             refuse(parser.errorText());
         }

@@ -12,6 +12,8 @@ int main(int argc, char *argv[])
                            "толкателем: диаграммы толкателя и вращение кулачка.")))
         return *exitCode;
     QApplication app(argc, argv);
+    // Wayland matches the window to its menu entry by this name (X11 by StartupWMClass there).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.camlab.kamvel"));
     setUpApplication(app, QStringLiteral("Orvik6"));
     MdiFrame frame;
     frame.showMaximized();

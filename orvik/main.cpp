@@ -12,6 +12,8 @@ int main(int argc, char *argv[])
                            "и анимация маховика.")))
         return *exitCode;
     QApplication app(argc, argv);
+    // Wayland matches the window to its menu entry by this name (X11 by StartupWMClass there).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.camlab.orvik"));
     setUpApplication(app, QStringLiteral("Orvik"));
     PointInputWindow window;
     window.show();
