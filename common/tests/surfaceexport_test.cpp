@@ -1,0 +1,292 @@
+#include "dialogs.h"
+#include "drawingsurface.h"
+#include "numbers.h"
+#include "runtimeerror.h"
+#include "savefile.h"
+#include "scripteddialogs.h"
+#include "scriptedfiledialogs.h"
+#include "surfaceexport.h"
+
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace {
+
+QStringList actionTexts(const QMenu &menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu.actions())
+        texts.append(action->isSeparator() ? QStringLiteral("—") : action->text());
+    return texts;
+}
+
+// Pixel for pixel, whatever the formats.
+bool samePixels(const QImage &a, const QImage &b)
+{
+    return a.size() == b.size() &&
+           a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+// A surface in a window, with strokes of its own, a caption and a filled line placed inside it,
+// and its menu. Every test gets its own folders and its own remembered folder.
+class SurfaceExportTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid() && settingsFolder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+
+        window.resize(400, 300);
+        surface = new DrawingSurface(3000, 3000, &window);
+        surface->setFocusPolicy(Qt::StrongFocus);
+        surface->move(20, 30);
+        surface->Line(0, 0, 2999, 2999, Colours::Red);
+        surface->Circle(1500, 1500, 600, Colours::Blue);
+        caption = new QLabel(QStringLiteral("S"), surface);
+        caption->setGeometry(5, 5, 20, 20);
+        line = new QWidget(surface);
+        line->setAutoFillBackground(true);
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, Qt::darkGreen);
+        line->setPalette(palette);
+        line->setGeometry(0, 150, surface->width(), 1);
+        exporter = SurfaceExport::attach(surface, QStringLiteral("опыт-график.png"));
+    }
+
+    QString inFolder(const QString &name) const { return QDir(folder.path()).filePath(name); }
+    QStringList folderEntries() const
+    {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    void showWindow()
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    void rightClick(QPoint at = QPoint(40, 40))
+    {
+        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, surface->mapTo(&window, at));
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir settingsFolder;
+    ScriptedDialogs boxes;
+    ScriptedFileDialogs saveDialogs;
+    QWidget window;
+    DrawingSurface *surface = nullptr;
+    QLabel *caption = nullptr;
+    QWidget *line = nullptr;
+    SurfaceExport *exporter = nullptr;
+};
+
+TEST_F(SurfaceExportTest, MenuOpensOnARightClickAndOnTheMenuKeyWithTheCallersItemsLast)
+{
+    int tables = 0;
+    exporter->addSeparator();
+    exporter->addAction(QStringLiteral("Сохранить таблицу значений…"), [&] { ++tables; });
+    EXPECT_EQ(SurfaceExport::of(surface), exporter);
+    EXPECT_EQ(
+        actionTexts(*exporter->menu()),
+        (QStringList{QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
+                     QStringLiteral("—"), QStringLiteral("Сохранить таблицу значений…")}));
+    showWindow();
+
+    rightClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exporter->menu()->isVisible(); }));
+    exporter->menu()->actions().at(3)->trigger();
+    EXPECT_EQ(tables, 1);
+    exporter->menu()->hide();
+
+    // The window system turns the menu key into a keyboard context-menu event for the widget
+    // with the focus.
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, surface->rect().center());
+    QApplication::sendEvent(surface, &menuKey);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exporter->menu()->isVisible(); }));
+    exporter->menu()->hide();
+}
+
+TEST_F(SurfaceExportTest, CallersItemReportsARunTimeErrorAndTheMenuGoesOn)
+{
+    exporter->addAction(QStringLiteral("Сбой"), [] { checkedDivide(1, 0); });
+    exporter->menu()->actions().last()->trigger();
+    ASSERT_EQ(boxes.asked().size(), 1u);
+    EXPECT_TRUE(boxes.asked()[0].text.contains(QStringLiteral("Деление на ноль")));
+
+    exporter->copyAction()->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
+}
+
+TEST_F(SurfaceExportTest, CopyOffersAPngOfWhatTheSurfaceShows)
+{
+    const QImage shown = SurfaceExport::shownPicture(*surface);
+    ASSERT_EQ(shown.size(), surface->raster().size());
+    const double ratio = surface->raster().devicePixelRatio();
+    const QRect captionPixels(caption->geometry().topLeft() * ratio,
+                              caption->geometry().size() * ratio);
+    const QRect linePixels(line->geometry().topLeft() * ratio, line->geometry().size() * ratio);
+    int stroked = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPoint p(x, y);
+            if (linePixels.contains(p))
+                ASSERT_EQ(shown.pixel(p), QColor(Qt::darkGreen).rgb()) << x << ',' << y;
+            else if (!captionPixels.contains(p))
+                ASSERT_EQ(shown.pixel(p), surface->raster().pixel(p)) << x << ',' << y;
+            stroked += surface->raster().pixel(p) == qRgb(255, 0, 0);
+        }
+    }
+    EXPECT_GT(stroked, 100);
+    bool captionInk = false;
+    for (int y = captionPixels.top(); y <= captionPixels.bottom(); ++y)
+        for (int x = captionPixels.left(); x <= captionPixels.right(); ++x)
+            captionInk |= shown.pixel(x, y) != surface->raster().pixel(x, y);
+    EXPECT_TRUE(captionInk) << "the caption is missing from the picture";
+
+    exporter->copyAction()->trigger();
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->formats().contains(QStringLiteral("image/png")))
+        << copied->formats().join(' ').toStdString();
+    ASSERT_TRUE(copied->hasImage());
+    EXPECT_TRUE(samePixels(qvariant_cast<QImage>(copied->imageData()), shown));
+    EXPECT_TRUE(
+        samePixels(QImage::fromData(copied->data(QStringLiteral("image/png")), "PNG"), shown));
+    EXPECT_TRUE(boxes.asked().empty());
+}
+
+TEST_F(SurfaceExportTest, SaveWritesAPngOfThePictureAndRemembersTheFolder)
+{
+    const QString path = inFolder(QStringLiteral("рисунок.png"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older file");
+    }
+    saveDialogs.answer(path);
+    exporter->saveAction()->trigger();
+
+    ASSERT_EQ(saveDialogs.asked().size(), 1u);
+    const ScriptedFileDialogs::Asked &asked = saveDialogs.asked()[0];
+    EXPECT_EQ(asked.title, QStringLiteral("Сохранить рисунок"));
+    EXPECT_EQ(QFileInfo(asked.proposedPath).fileName(), QStringLiteral("опыт-график.png"));
+    EXPECT_TRUE(asked.filter.contains(QStringLiteral("(*.png)"))) << asked.filter.toStdString();
+    EXPECT_EQ(asked.defaultSuffix, QStringLiteral("png"));
+    EXPECT_TRUE(boxes.asked().empty());
+
+    QImage saved;
+    ASSERT_TRUE(saved.load(path, "PNG"));
+    EXPECT_TRUE(samePixels(saved, SurfaceExport::shownPicture(*surface)));
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("рисунок.png")});
+
+    saveDialogs.cancel();
+    EXPECT_FALSE(exporter->savePicture());
+    EXPECT_EQ(saveDialogs.asked()[1].proposedPath, inFolder(QStringLiteral("опыт-график.png")));
+}
+
+TEST_F(SurfaceExportTest, CancelledDialogWritesNothing)
+{
+    saveDialogs.cancel();
+    EXPECT_FALSE(exporter->savePicture());
+    EXPECT_EQ(saveDialogs.asked().size(), 1u);
+    EXPECT_TRUE(folderEntries().isEmpty());
+    EXPECT_TRUE(boxes.asked().empty());
+}
+
+struct RefusedCase
+{
+    const char *name;
+    // The path chosen, relative to the test's folder unless absolute.
+    const char *path;
+    const char *reason;
+};
+
+void PrintTo(const RefusedCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class RefusedSaveTest : public SurfaceExportTest, public testing::WithParamInterface<RefusedCase>
+{
+};
+
+// Paths that even the superuser cannot write, so the test holds when run as root.
+TEST_P(RefusedSaveTest, ReportsTheFileAndTheReasonInRussianAndLeavesNothing)
+{
+    const RefusedCase c = GetParam();
+    ASSERT_EQ(mkfifo(inFolder(QStringLiteral("канал")).toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("папка")));
+    const QStringList before = folderEntries();
+
+    const QString relative = QString::fromUtf8(c.path);
+    const QString path = QDir::isAbsolutePath(relative) ? relative : inFolder(relative);
+    saveDialogs.answer(path);
+    EXPECT_FALSE(exporter->savePicture());
+
+    ASSERT_EQ(boxes.asked().size(), 1u);
+    const ScriptedDialogs::Asked &box = boxes.asked()[0];
+    EXPECT_EQ(box.style, MsgBoxStyle::Critical);
+    EXPECT_EQ(box.title, QStringLiteral("Сохранение файла"));
+    EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(path))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.reason))) << box.text.toStdString();
+    EXPECT_EQ(folderEntries(), before);
+    EXPECT_TRUE(QFileInfo(inFolder(QStringLiteral("папка"))).isDir());
+    struct stat pipe;
+    ASSERT_EQ(stat(inFolder(QStringLiteral("канал")).toLocal8Bit().constData(), &pipe), 0);
+    EXPECT_TRUE(S_ISFIFO(pipe.st_mode)) << "the pipe was replaced";
+
+    // A refused save is not remembered as the folder to come back to.
+    saveDialogs.cancel();
+    exporter->savePicture();
+    EXPECT_NE(QFileInfo(saveDialogs.asked()[1].proposedPath).absolutePath(),
+              QFileInfo(path).absolutePath());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, RefusedSaveTest,
+    testing::Values(RefusedCase{"MissingFolder", "нет-такой-папки/рисунок.png", "не существует"},
+                    RefusedCase{"PseudoFileSystem", "/proc/camlab-рисунок.png", "не существует"},
+                    RefusedCase{"Folder", "папка", "каталог"},
+                    RefusedCase{"Pipe", "канал", "не обычный файл"}),
+    [](const testing::TestParamInfo<RefusedCase> &info) { return info.param.name; });
+
+TEST(FileErrorReason, IsRussianForTheCommonSystemErrors)
+{
+    const struct
+    {
+        const char *qt;
+        const char *russian;
+    } cases[] = {
+        {"No space left on device", "На диске не осталось свободного места"},
+        {"Permission denied", "Доступ запрещён"},
+        {"Read-only file system", "Файловая система доступна только для чтения"},
+        {"Operation not permitted", "Операция не разрешена"},
+        {"Доступ запрещён", "Доступ запрещён"},
+        {"Some rare failure", "Some rare failure"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fileErrorReason(QString::fromUtf8(c.qt)), QString::fromUtf8(c.russian)) << c.qt;
+}
+
+} // namespace
