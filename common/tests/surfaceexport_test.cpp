@@ -1,5 +1,6 @@
 #include "dialogs.h"
 #include "drawingsurface.h"
+#include "filedialogs.h"
 #include "numbers.h"
 #include "runtimeerror.h"
 #include "savefile.h"
@@ -11,18 +12,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -287,6 +293,60 @@ TEST(FileErrorReason, IsRussianForTheCommonSystemErrors)
     };
     for (const auto &c : cases)
         EXPECT_EQ(fileErrorReason(QString::fromUtf8(c.qt)), QString::fromUtf8(c.russian)) << c.qt;
+}
+
+} // namespace
+
+namespace {
+
+// Qt's own save dialog behind the seam, answered the way a user would.
+TEST(RealSaveDialog, IsRussianOpensInTheRememberedFolderAndAddsTheSuffix)
+{
+    QTemporaryDir folder;
+    QTemporaryDir settingsFolder;
+    ASSERT_TRUE(folder.isValid() && settingsFolder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    rememberSaveFolder(QDir(folder.path()).filePath(QStringLiteral("прежний.png")));
+
+    QString title;
+    QString directory;
+    QStringList selected;
+    QStringList filters;
+    QStringList buttons;
+    bool saving = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        directory = dialog->directory().absolutePath();
+        selected = dialog->selectedFiles();
+        filters = dialog->nameFilters();
+        saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+        for (const QAbstractButton *button : dialog->findChildren<QPushButton *>())
+            buttons << button->text().remove(QLatin1Char('&'));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("отчёт"));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    const QString chosen =
+        askSaveFileName(QStringLiteral("Сохранить рисунок"), QStringLiteral("опыт-график.png"),
+                        QStringLiteral("Рисунки PNG (*.png)"), QStringLiteral("png"));
+
+    EXPECT_EQ(title, QStringLiteral("Сохранить рисунок"));
+    EXPECT_EQ(directory, QDir(folder.path()).absolutePath());
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(QFileInfo(selected[0]).fileName(), QStringLiteral("опыт-график.png"));
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Рисунки PNG (*.png)")});
+    EXPECT_TRUE(saving);
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Сохранить"))) << buttons.join(' ').toStdString();
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Отмена"))) << buttons.join(' ').toStdString();
+    EXPECT_EQ(chosen, QDir(folder.path()).filePath(QStringLiteral("отчёт.png")));
+
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_TRUE(askSaveFileName(QStringLiteral("Сохранить рисунок"), QStringLiteral("x.png"),
+                                QStringLiteral("Рисунки PNG (*.png)"), QStringLiteral("png"))
+                    .isEmpty());
 }
 
 } // namespace
