@@ -1,7 +1,5 @@
 #include "filedialogs.h"
 
-#include "drawingsurface.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -71,7 +69,6 @@ FileDialogProvider *setFileDialogProvider(FileDialogProvider *replacement)
 QString askSaveFileName(const QString &title, const QString &proposedName, const QString &filter,
                         const QString &defaultSuffix)
 {
-    DrawingSurface::flushAll();
     const QString proposed = QDir(startFolder()).filePath(proposedName);
     return provider().saveFileName(title, proposed, filter, defaultSuffix);
 }

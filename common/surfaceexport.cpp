@@ -1,6 +1,7 @@
 #include "surfaceexport.h"
 
 #include "drawingsurface.h"
+#include "latecontextmenufilter.h"
 #include "runtimeerror.h"
 #include "savefile.h"
 
@@ -35,7 +36,9 @@ SurfaceExport::SurfaceExport(QWidget *surface, PictureSource picture,
     connect(m_copy, &QAction::triggered, this, [this] { runHandler([this] { copyPicture(); }); });
     connect(m_save, &QAction::triggered, this, [this] { runHandler([this] { savePicture(); }); });
 
-    // Both a right click and the menu key arrive as a context-menu request.
+    // Both a right click and the menu key arrive as a context-menu request; those made while
+    // a run held the program are dropped on the way.
+    LateContextMenuFilter::install();
     surface->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(surface, &QWidget::customContextMenuRequested, this, &SurfaceExport::showMenu);
 }

@@ -1,6 +1,7 @@
 #include "dialogs.h"
 #include "drawingsurface.h"
 #include "filedialogs.h"
+#include "latecontextmenufilter.h"
 #include "numbers.h"
 #include "runtimeerror.h"
 #include "savefile.h"
@@ -131,6 +132,43 @@ TEST_F(SurfaceExportTest, MenuOpensOnARightClickAndOnTheMenuKeyWithTheCallersIte
     QApplication::sendEvent(surface, &menuKey);
     ASSERT_TRUE(QTest::qWaitFor([&] { return exporter->menu()->isVisible(); }));
     exporter->menu()->hide();
+}
+
+// The window system's clock of the user's actions against the program's: a right click made
+// 600 ms after the last one but dispatched 5 s after it was made while a run held the program.
+TEST_F(SurfaceExportTest, RightClickMadeWhileARunHeldTheProgramOpensNoMenuAfterIt)
+{
+    std::int64_t programTime = 100000;
+    LateContextMenuFilter::setClock([&] { return programTime; });
+    showWindow();
+    QMenu *menu = exporter->menu();
+    // The menu opens on the press. Presses further apart than a double click.
+    const auto rightPressAt = [&](int userTime) {
+        QTest::lastMouseTimestamp = userTime;
+        const QPoint at = surface->mapTo(&window, QPoint(40, 40));
+        QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, at);
+        const bool opened = menu->isVisible();
+        QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, at);
+        menu->hide();
+        return opened;
+    };
+
+    EXPECT_TRUE(rightPressAt(1000));
+
+    programTime += 5600;
+    EXPECT_FALSE(rightPressAt(1600)) << "a click made during the run opened the menu after it";
+
+    programTime += 700;
+    int userTime = 1000 + 5600 + 700;
+    EXPECT_TRUE(rightPressAt(userTime)) << "a timely click after the run opened no menu";
+
+    // The steady delay follows a window-system clock that drifts from the program's.
+    for (int k = 1; k <= 20; ++k) {
+        programTime += 1000 + 100;
+        userTime += 1000;
+        EXPECT_TRUE(rightPressAt(userTime)) << k;
+    }
+    LateContextMenuFilter::setClock({});
 }
 
 TEST_F(SurfaceExportTest, CallersItemReportsARunTimeErrorAndTheMenuGoesOn)
