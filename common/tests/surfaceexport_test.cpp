@@ -128,7 +128,8 @@ TEST_F(SurfaceExportTest, MenuOpensOnARightClickAndOnTheMenuKeyWithTheCallersIte
 
     // The window system turns the menu key into a keyboard context-menu event for the widget
     // with the focus.
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, surface->rect().center());
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, surface->rect().center(),
+                              surface->mapToGlobal(surface->rect().center()));
     QApplication::sendEvent(surface, &menuKey);
     ASSERT_TRUE(QTest::qWaitFor([&] { return exporter->menu()->isVisible(); }));
     exporter->menu()->hide();
@@ -194,10 +195,11 @@ TEST_F(SurfaceExportTest, CopyOffersAPngOfWhatTheSurfaceShows)
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
             const QPoint p(x, y);
-            if (linePixels.contains(p))
+            if (linePixels.contains(p)) {
                 ASSERT_EQ(shown.pixel(p), QColor(Qt::darkGreen).rgb()) << x << ',' << y;
-            else if (!captionPixels.contains(p))
+            } else if (!captionPixels.contains(p)) {
                 ASSERT_EQ(shown.pixel(p), surface->raster().pixel(p)) << x << ',' << y;
+            }
             stroked += surface->raster().pixel(p) == qRgb(255, 0, 0);
         }
     }
