@@ -8,6 +8,7 @@
 #include "randomsequence.h"
 #include "runtimeerror.h"
 #include "stroke.h"
+#include "surfaceexport.h"
 #include "svgicon.h"
 #include "twipsmapper.h"
 
@@ -151,6 +152,9 @@ void PointInputWindow::createControls()
     График->move(twipsRect(3240, 240, 6000, 8000).topLeft());
     Маховик = makeSurface(QStringLiteral("Маховик"), 5640, 4365, this);
     Маховик->move(twipsRect(9480, 240, 5640, 4365).topLeft());
+
+    SurfaceExport::attach(График, QStringLiteral("orvik-график.png"));
+    SurfaceExport::attach(Маховик, QStringLiteral("orvik-маховик.png"));
 }
 
 void PointInputWindow::createGraphDecorations()

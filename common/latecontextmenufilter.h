@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+
+// Drops the context menus of clicks made while a handler held the program. A run keeps the
+// event loop waiting for seconds; the right click a student makes meanwhile stays queued and
+// would otherwise open a menu when the run ends, long after the student stopped expecting one.
+//
+// Input events carry the window system's time of the user's action. How long after that time an
+// event is dispatched stays steady while the program listens; an event dispatched much later
+// than its peers was made while the program was busy, and a context menu it brings is dropped.
+class LateContextMenuFilter : public QObject
+{
+public:
+    // Lateness beyond the steady delay that marks an event as made while busy.
+    static constexpr std::int64_t LateAfterMs = 250;
+    // A jump this large is a clock wrap-around or a change of clock, not a handler.
+    static constexpr std::int64_t RestartAfterMs = 60 * 60 * 1000;
+
+    // Filters the application's events from now on; installing again does nothing.
+    static void install();
+
+    // The clock, in milliseconds, against which the events' times are set; tests install their
+    // own, an empty function brings back the steady clock.
+    static void setClock(std::function<std::int64_t()> clock);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit LateContextMenuFilter(QObject *parent);
+    void judge(std::uint64_t timestamp);
+
+    bool m_hasSteadyDelay = false;
+    std::int64_t m_steadyDelay = 0;
+    bool m_lastInputLate = false;
+};

@@ -1,0 +1,392 @@
+#include "dialogs.h"
+#include "drawingsurface.h"
+#include "filedialogs.h"
+#include "latecontextmenufilter.h"
+#include "numbers.h"
+#include "runtimeerror.h"
+#include "savefile.h"
+#include "scripteddialogs.h"
+#include "scriptedfiledialogs.h"
+#include "surfaceexport.h"
+
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace {
+
+QStringList actionTexts(const QMenu &menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu.actions())
+        texts.append(action->isSeparator() ? QStringLiteral("—") : action->text());
+    return texts;
+}
+
+// Pixel for pixel, whatever the formats.
+bool samePixels(const QImage &a, const QImage &b)
+{
+    return a.size() == b.size() &&
+           a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+// A surface in a window, with strokes of its own, a caption and a filled line placed inside it,
+// and its menu. Every test gets its own folders and its own remembered folder.
+class SurfaceExportTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid() && settingsFolder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+
+        window.resize(400, 300);
+        surface = new DrawingSurface(3000, 3000, &window);
+        surface->setFocusPolicy(Qt::StrongFocus);
+        surface->move(20, 30);
+        surface->Line(0, 0, 2999, 2999, Colours::Red);
+        surface->Circle(1500, 1500, 600, Colours::Blue);
+        caption = new QLabel(QStringLiteral("S"), surface);
+        caption->setGeometry(5, 5, 20, 20);
+        line = new QWidget(surface);
+        line->setAutoFillBackground(true);
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, Qt::darkGreen);
+        line->setPalette(palette);
+        line->setGeometry(0, 150, surface->width(), 1);
+        exporter = SurfaceExport::attach(surface, QStringLiteral("опыт-график.png"));
+    }
+
+    QString inFolder(const QString &name) const { return QDir(folder.path()).filePath(name); }
+    QStringList folderEntries() const
+    {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    void showWindow()
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    void rightClick(QPoint at = QPoint(40, 40))
+    {
+        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, surface->mapTo(&window, at));
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir settingsFolder;
+    ScriptedDialogs boxes;
+    ScriptedFileDialogs saveDialogs;
+    QWidget window;
+    DrawingSurface *surface = nullptr;
+    QLabel *caption = nullptr;
+    QWidget *line = nullptr;
+    SurfaceExport *exporter = nullptr;
+};
+
+TEST_F(SurfaceExportTest, MenuOpensOnARightClickAndOnTheMenuKeyWithTheCallersItemsLast)
+{
+    int tables = 0;
+    exporter->addSeparator();
+    exporter->addAction(QStringLiteral("Сохранить таблицу значений…"), [&] { ++tables; });
+    EXPECT_EQ(SurfaceExport::of(surface), exporter);
+    EXPECT_EQ(
+        actionTexts(*exporter->menu()),
+        (QStringList{QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
+                     QStringLiteral("—"), QStringLiteral("Сохранить таблицу значений…")}));
+    showWindow();
+
+    rightClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exporter->menu()->isVisible(); }));
+    exporter->menu()->actions().at(3)->trigger();
+    EXPECT_EQ(tables, 1);
+    exporter->menu()->hide();
+
+    // The window system turns the menu key into a keyboard context-menu event for the widget
+    // with the focus.
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, surface->rect().center(),
+                              surface->mapToGlobal(surface->rect().center()));
+    QApplication::sendEvent(surface, &menuKey);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exporter->menu()->isVisible(); }));
+    exporter->menu()->hide();
+}
+
+// The window system's clock of the user's actions against the program's: a right click made
+// 600 ms after the last one but dispatched 5 s after it was made while a run held the program.
+TEST_F(SurfaceExportTest, RightClickMadeWhileARunHeldTheProgramOpensNoMenuAfterIt)
+{
+    std::int64_t programTime = 100000;
+    LateContextMenuFilter::setClock([&] { return programTime; });
+    showWindow();
+    QMenu *menu = exporter->menu();
+    // The menu opens on the press. Presses further apart than a double click.
+    const auto rightPressAt = [&](int userTime) {
+        QTest::lastMouseTimestamp = userTime;
+        const QPoint at = surface->mapTo(&window, QPoint(40, 40));
+        QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, at);
+        const bool opened = menu->isVisible();
+        QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, at);
+        menu->hide();
+        return opened;
+    };
+
+    EXPECT_TRUE(rightPressAt(1000));
+
+    programTime += 5600;
+    EXPECT_FALSE(rightPressAt(1600)) << "a click made during the run opened the menu after it";
+
+    programTime += 700;
+    int userTime = 1000 + 5600 + 700;
+    EXPECT_TRUE(rightPressAt(userTime)) << "a timely click after the run opened no menu";
+
+    // The steady delay follows a window-system clock that drifts from the program's.
+    for (int k = 1; k <= 20; ++k) {
+        programTime += 1000 + 100;
+        userTime += 1000;
+        EXPECT_TRUE(rightPressAt(userTime)) << k;
+    }
+    LateContextMenuFilter::setClock({});
+}
+
+TEST_F(SurfaceExportTest, CallersItemReportsARunTimeErrorAndTheMenuGoesOn)
+{
+    exporter->addAction(QStringLiteral("Сбой"), [] { checkedDivide(1, 0); });
+    exporter->menu()->actions().last()->trigger();
+    ASSERT_EQ(boxes.asked().size(), 1u);
+    EXPECT_TRUE(boxes.asked()[0].text.contains(QStringLiteral("Деление на ноль")));
+
+    exporter->copyAction()->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
+}
+
+TEST_F(SurfaceExportTest, CopyOffersAPngOfWhatTheSurfaceShows)
+{
+    const QImage shown = SurfaceExport::shownPicture(*surface);
+    ASSERT_EQ(shown.size(), surface->raster().size());
+    const double ratio = surface->raster().devicePixelRatio();
+    const QRect captionPixels(caption->geometry().topLeft() * ratio,
+                              caption->geometry().size() * ratio);
+    const QRect linePixels(line->geometry().topLeft() * ratio, line->geometry().size() * ratio);
+    int stroked = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPoint p(x, y);
+            if (linePixels.contains(p)) {
+                ASSERT_EQ(shown.pixel(p), QColor(Qt::darkGreen).rgb()) << x << ',' << y;
+            } else if (!captionPixels.contains(p)) {
+                ASSERT_EQ(shown.pixel(p), surface->raster().pixel(p)) << x << ',' << y;
+            }
+            stroked += surface->raster().pixel(p) == qRgb(255, 0, 0);
+        }
+    }
+    EXPECT_GT(stroked, 100);
+    bool captionInk = false;
+    for (int y = captionPixels.top(); y <= captionPixels.bottom(); ++y)
+        for (int x = captionPixels.left(); x <= captionPixels.right(); ++x)
+            captionInk |= shown.pixel(x, y) != surface->raster().pixel(x, y);
+    EXPECT_TRUE(captionInk) << "the caption is missing from the picture";
+
+    exporter->copyAction()->trigger();
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->formats().contains(QStringLiteral("image/png")))
+        << copied->formats().join(' ').toStdString();
+    ASSERT_TRUE(copied->hasImage());
+    EXPECT_TRUE(samePixels(qvariant_cast<QImage>(copied->imageData()), shown));
+    EXPECT_TRUE(
+        samePixels(QImage::fromData(copied->data(QStringLiteral("image/png")), "PNG"), shown));
+    EXPECT_TRUE(boxes.asked().empty());
+}
+
+TEST_F(SurfaceExportTest, SaveWritesAPngOfThePictureAndRemembersTheFolder)
+{
+    const QString path = inFolder(QStringLiteral("рисунок.png"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older file");
+    }
+    saveDialogs.answer(path);
+    exporter->saveAction()->trigger();
+
+    ASSERT_EQ(saveDialogs.asked().size(), 1u);
+    const ScriptedFileDialogs::Asked &asked = saveDialogs.asked()[0];
+    EXPECT_EQ(asked.title, QStringLiteral("Сохранить рисунок"));
+    EXPECT_EQ(QFileInfo(asked.proposedPath).fileName(), QStringLiteral("опыт-график.png"));
+    EXPECT_TRUE(asked.filter.contains(QStringLiteral("(*.png)"))) << asked.filter.toStdString();
+    EXPECT_EQ(asked.defaultSuffix, QStringLiteral("png"));
+    EXPECT_TRUE(boxes.asked().empty());
+
+    QImage saved;
+    ASSERT_TRUE(saved.load(path, "PNG"));
+    EXPECT_TRUE(samePixels(saved, SurfaceExport::shownPicture(*surface)));
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("рисунок.png")});
+
+    saveDialogs.cancel();
+    EXPECT_FALSE(exporter->savePicture());
+    EXPECT_EQ(saveDialogs.asked()[1].proposedPath, inFolder(QStringLiteral("опыт-график.png")));
+}
+
+TEST_F(SurfaceExportTest, CancelledDialogWritesNothing)
+{
+    saveDialogs.cancel();
+    EXPECT_FALSE(exporter->savePicture());
+    EXPECT_EQ(saveDialogs.asked().size(), 1u);
+    EXPECT_TRUE(folderEntries().isEmpty());
+    EXPECT_TRUE(boxes.asked().empty());
+}
+
+struct RefusedCase
+{
+    const char *name;
+    // The path chosen, relative to the test's folder unless absolute.
+    const char *path;
+    const char *reason;
+};
+
+void PrintTo(const RefusedCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class RefusedSaveTest : public SurfaceExportTest, public testing::WithParamInterface<RefusedCase>
+{
+};
+
+// Paths that even the superuser cannot write, so the test holds when run as root.
+TEST_P(RefusedSaveTest, ReportsTheFileAndTheReasonInRussianAndLeavesNothing)
+{
+    const RefusedCase c = GetParam();
+    ASSERT_EQ(mkfifo(inFolder(QStringLiteral("канал")).toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("папка")));
+    const QStringList before = folderEntries();
+
+    const QString relative = QString::fromUtf8(c.path);
+    const QString path = QDir::isAbsolutePath(relative) ? relative : inFolder(relative);
+    saveDialogs.answer(path);
+    EXPECT_FALSE(exporter->savePicture());
+
+    ASSERT_EQ(boxes.asked().size(), 1u);
+    const ScriptedDialogs::Asked &box = boxes.asked()[0];
+    EXPECT_EQ(box.style, MsgBoxStyle::Critical);
+    EXPECT_EQ(box.title, QStringLiteral("Сохранение файла"));
+    EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(path))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.reason))) << box.text.toStdString();
+    EXPECT_EQ(folderEntries(), before);
+    EXPECT_TRUE(QFileInfo(inFolder(QStringLiteral("папка"))).isDir());
+    struct stat pipe;
+    ASSERT_EQ(stat(inFolder(QStringLiteral("канал")).toLocal8Bit().constData(), &pipe), 0);
+    EXPECT_TRUE(S_ISFIFO(pipe.st_mode)) << "the pipe was replaced";
+
+    // A refused save is not remembered as the folder to come back to.
+    saveDialogs.cancel();
+    exporter->savePicture();
+    EXPECT_NE(QFileInfo(saveDialogs.asked()[1].proposedPath).absolutePath(),
+              QFileInfo(path).absolutePath());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, RefusedSaveTest,
+    testing::Values(RefusedCase{"MissingFolder", "нет-такой-папки/рисунок.png", "не существует"},
+                    RefusedCase{"PseudoFileSystem", "/proc/camlab-рисунок.png", "не существует"},
+                    RefusedCase{"Folder", "папка", "каталог"},
+                    RefusedCase{"Pipe", "канал", "не обычный файл"}),
+    [](const testing::TestParamInfo<RefusedCase> &info) { return info.param.name; });
+
+TEST(FileErrorReason, IsRussianForTheCommonSystemErrors)
+{
+    const struct
+    {
+        const char *qt;
+        const char *russian;
+    } cases[] = {
+        {"No space left on device", "На диске не осталось свободного места"},
+        {"Permission denied", "Доступ запрещён"},
+        {"Read-only file system", "Файловая система доступна только для чтения"},
+        {"Operation not permitted", "Операция не разрешена"},
+        {"Доступ запрещён", "Доступ запрещён"},
+        {"Some rare failure", "Some rare failure"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fileErrorReason(QString::fromUtf8(c.qt)), QString::fromUtf8(c.russian)) << c.qt;
+}
+
+} // namespace
+
+namespace {
+
+// Qt's own save dialog behind the seam, answered the way a user would.
+TEST(RealSaveDialog, IsRussianOpensInTheRememberedFolderAndAddsTheSuffix)
+{
+    QTemporaryDir folder;
+    QTemporaryDir settingsFolder;
+    ASSERT_TRUE(folder.isValid() && settingsFolder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    rememberSaveFolder(QDir(folder.path()).filePath(QStringLiteral("прежний.png")));
+
+    QString title;
+    QString directory;
+    QStringList selected;
+    QStringList filters;
+    QStringList buttons;
+    bool saving = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        directory = dialog->directory().absolutePath();
+        selected = dialog->selectedFiles();
+        filters = dialog->nameFilters();
+        saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+        for (const QAbstractButton *button : dialog->findChildren<QPushButton *>())
+            buttons << button->text().remove(QLatin1Char('&'));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("отчёт"));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    const QString chosen =
+        askSaveFileName(QStringLiteral("Сохранить рисунок"), QStringLiteral("опыт-график.png"),
+                        QStringLiteral("Рисунки PNG (*.png)"), QStringLiteral("png"));
+
+    EXPECT_EQ(title, QStringLiteral("Сохранить рисунок"));
+    EXPECT_EQ(directory, QDir(folder.path()).absolutePath());
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(QFileInfo(selected[0]).fileName(), QStringLiteral("опыт-график.png"));
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Рисунки PNG (*.png)")});
+    EXPECT_TRUE(saving);
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Сохранить"))) << buttons.join(' ').toStdString();
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Отмена"))) << buttons.join(' ').toStdString();
+    EXPECT_EQ(chosen, QDir(folder.path()).filePath(QStringLiteral("отчёт.png")));
+
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_TRUE(askSaveFileName(QStringLiteral("Сохранить рисунок"), QStringLiteral("x.png"),
+                                QStringLiteral("Рисунки PNG (*.png)"), QStringLiteral("png"))
+                    .isEmpty());
+}
+
+} // namespace

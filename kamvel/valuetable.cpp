@@ -1,0 +1,117 @@
+#include "valuetable.h"
+
+#include <QStringList>
+
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+namespace ValueTable {
+
+Dialect dialectFor(const QLocale &locale)
+{
+    if (locale.decimalPoint() == QStringLiteral(","))
+        return {';', ','};
+    return {',', '.'};
+}
+
+double degreesFromRadians(double radians)
+{
+    return radians * (180.0 / std::numbers::pi);
+}
+
+Row rowOf(int step, double lift, double velocityAnalogue, double accelerationAnalogue,
+          double pressureAngleRadians)
+{
+    return {step,
+            DegreesPerStep * step,
+            lift,
+            velocityAnalogue,
+            accelerationAnalogue,
+            degreesFromRadians(pressureAngleRadians)};
+}
+
+Extreme largestPressureAngle(const Data &data)
+{
+    Extreme extreme{std::abs(data.rows[0].pressureAngleDegrees), &data.rows[0]};
+    for (const Row &row : data.rows) {
+        const double magnitude = std::abs(row.pressureAngleDegrees);
+        if (magnitude > extreme.absolutePressureAngleDegrees)
+            extreme = {magnitude, &row};
+    }
+    return extreme;
+}
+
+QString numberText(double value, const Dialect &dialect)
+{
+    // Without a precision to_chars writes the shortest text that reads back exactly, and it
+    // ignores the C library's locale.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
+    text.replace(QLatin1Char('.'), QLatin1Char(dialect.decimalSeparator));
+    return text;
+}
+
+namespace {
+
+class Writer
+{
+public:
+    explicit Writer(const Dialect &dialect) : m_dialect(dialect) {}
+
+    void line(const QStringList &fields)
+    {
+        QStringList quoted;
+        for (const QString &field : fields)
+            quoted.append(quote(field));
+        m_text += quoted.join(QLatin1Char(m_dialect.fieldSeparator));
+        m_text += QStringLiteral("\r\n");
+    }
+
+    QString number(double value) const { return numberText(value, m_dialect); }
+
+    QByteArray bytes() const { return QByteArrayLiteral("\xEF\xBB\xBF") + m_text.toUtf8(); }
+
+private:
+    QString quote(const QString &field) const
+    {
+        const bool needsQuotes = field.contains(QLatin1Char(m_dialect.fieldSeparator)) ||
+                                 field.contains(QLatin1Char('"')) ||
+                                 field.contains(QLatin1Char('\r')) ||
+                                 field.contains(QLatin1Char('\n'));
+        if (!needsQuotes)
+            return field;
+        QString doubled = field;
+        doubled.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        return QLatin1Char('"') + doubled + QLatin1Char('"');
+    }
+
+    Dialect m_dialect;
+    QString m_text;
+};
+
+} // namespace
+
+QByteArray csv(const Data &data, const QLocale &locale)
+{
+    Writer out(dialectFor(locale));
+    out.line({QStringLiteral("Минимальный радиус кулачка"), out.number(data.minRadius)});
+    out.line({QStringLiteral("Дезаксиал"), out.number(data.offset)});
+    out.line({QStringLiteral("Увеличение"), out.number(data.magnification)});
+    out.line({QStringLiteral("Закон движения"), data.law});
+    out.line({QStringLiteral("Шаг"), QStringLiteral("Угол поворота, град"),
+              QStringLiteral("Перемещение"), QStringLiteral("Аналог скорости"),
+              QStringLiteral("Аналог ускорения"), QStringLiteral("Угол давления, град")});
+    for (const Row &row : data.rows)
+        out.line({QString::number(row.step), out.number(row.angleDegrees), out.number(row.lift),
+                  out.number(row.velocityAnalogue), out.number(row.accelerationAnalogue),
+                  out.number(row.pressureAngleDegrees)});
+    const Extreme extreme = largestPressureAngle(data);
+    out.line({QStringLiteral("Наибольший по модулю угол давления, град"),
+              out.number(extreme.absolutePressureAngleDegrees),
+              QStringLiteral("при угле поворота, град"), out.number(extreme.row->angleDegrees)});
+    return out.bytes();
+}
+
+} // namespace ValueTable

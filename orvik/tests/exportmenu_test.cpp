@@ -1,0 +1,161 @@
+#include "drawingsurface.h"
+#include "pointinputwindow.h"
+#include "randomsequence.h"
+#include "scripteddialogs.h"
+#include "scriptedfiledialogs.h"
+#include "surfaceexport.h"
+
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct SurfaceCase
+{
+    const char *name;
+    const char *surface;
+    const char *proposedName;
+};
+
+void PrintTo(const SurfaceCase &c, std::ostream *out)
+{
+    *out << c.surface;
+}
+
+bool samePixels(const QImage &a, const QImage &b)
+{
+    return a.size() == b.size() &&
+           a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+// orvik's window on screen, with its own folders for saved pictures and the remembered folder.
+class ExportMenuTest : public testing::TestWithParam<SurfaceCase>
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::English));
+        ASSERT_TRUE(folder.isValid() && settingsFolder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        window = std::make_unique<PointInputWindow>(random);
+        window->setFlywheelPauseCount(0);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    DrawingSurface *surface() const
+    {
+        return window->findChild<DrawingSurface *>(QString::fromUtf8(GetParam().surface));
+    }
+
+    // Right-clicks the surface and returns the menu that opened.
+    QMenu *openMenu()
+    {
+        DrawingSurface *target = surface();
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                          target->mapTo(window.get(), QPoint(30, 30)));
+        SurfaceExport *exporter = SurfaceExport::of(target);
+        if (!exporter)
+            return nullptr;
+        QMenu *menu = exporter->menu();
+        return QTest::qWaitFor([menu] { return menu->isVisible(); }) ? menu : nullptr;
+    }
+
+    static QStringList texts(const QMenu &menu)
+    {
+        QStringList all;
+        for (const QAction *action : menu.actions())
+            all.append(action->isSeparator() ? QStringLiteral("—") : action->text());
+        return all;
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir settingsFolder;
+    ScriptedDialogs boxes;
+    ScriptedFileDialogs saveDialogs;
+    RandomSequence random;
+    std::unique_ptr<PointInputWindow> window;
+};
+
+TEST_P(ExportMenuTest, RightClickOffersCopyThenSaveWithTheProgramsFileName)
+{
+    QMenu *menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(texts(*menu), (QStringList{QStringLiteral("Копировать рисунок"),
+                                         QStringLiteral("Сохранить рисунок…")}));
+
+    window->findChild<QPushButton *>(QStringLiteral("График1"))->click();
+    window->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("отчёт.png"));
+    saveDialogs.answer(path);
+    menu->actions().at(1)->trigger();
+    ASSERT_EQ(saveDialogs.asked().size(), 1u);
+    EXPECT_EQ(QFileInfo(saveDialogs.asked()[0].proposedPath).fileName(),
+              QString::fromUtf8(GetParam().proposedName));
+    QImage saved;
+    ASSERT_TRUE(saved.load(path, "PNG"));
+    EXPECT_TRUE(samePixels(saved, SurfaceExport::shownPicture(*surface())));
+    EXPECT_TRUE(boxes.asked().empty());
+    menu->hide();
+}
+
+TEST_P(ExportMenuTest, MenuWorksAfterARunTimeError)
+{
+    window->findChild<QLineEdit *>(QStringLiteral("y4"))->setText(QStringLiteral("семь"));
+    window->findChild<QPushButton *>(QStringLiteral("График1"))->click();
+    ASSERT_EQ(boxes.asked().size(), 1u);
+
+    QMenu *menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->actions().at(0)->trigger();
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(samePixels(QImage::fromData(copied->data(QStringLiteral("image/png")), "PNG"),
+                           SurfaceExport::shownPicture(*surface())));
+    EXPECT_EQ(boxes.asked().size(), 1u);
+    menu->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, ExportMenuTest,
+                         testing::Values(SurfaceCase{"Graphs", "График", "orvik-график.png"},
+                                         SurfaceCase{"Flywheel", "Маховик", "orvik-маховик.png"}),
+                         [](const testing::TestParamInfo<SurfaceCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// The fixed lines and captions of the graph picture are part of what a student copies.
+TEST(ExportPicture, GraphPictureCarriesItsFixedLinesOverTheDrawing)
+{
+    RandomSequence random;
+    PointInputWindow window(random);
+    const DrawingSurface *graphs = window.findChild<DrawingSurface *>(QStringLiteral("График"));
+    const QImage shown = SurfaceExport::shownPicture(*graphs);
+    const QImage &raster = graphs->raster();
+    const QWidget *line1 = graphs->findChild<QWidget *>(QStringLiteral("Line1"));
+    const double ratio = raster.devicePixelRatio();
+    const int y = int(line1->y() * ratio);
+    EXPECT_EQ(shown.pixel(10, y), QColor(0, 0x80, 0).rgb());
+    EXPECT_NE(raster.pixel(10, y), QColor(0, 0x80, 0).rgb());
+    EXPECT_EQ(shown.pixel(10, y + 20), raster.pixel(10, y + 20));
+    EXPECT_EQ(shown.size(), raster.size());
+}
+
+} // namespace
