@@ -6,6 +6,7 @@
 #include "programicon.h"
 #include "runtimeerror.h"
 #include "twipsmapper.h"
+#include "widgetplacement.h"
 
 #include <QKeyEvent>
 #include <QLabel>

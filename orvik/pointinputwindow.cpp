@@ -10,6 +10,7 @@
 #include "stroke.h"
 #include "svgicon.h"
 #include "twipsmapper.h"
+#include "widgetplacement.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -210,7 +211,7 @@ std::array<QLineEdit *, 10> PointInputWindow::fields() const
 
 void PointInputWindow::График1_Click()
 {
-    const StrokeSink draw = sinkFor(*График);
+    const StrokeSink draw = sinkFor(График->canvas());
     PointGraphs::eraseGraph1(graph1_y, draw);
     PointGraphs::drawGraph1Axes(draw);
     std::array<QString, 10> texts;
@@ -223,7 +224,7 @@ void PointInputWindow::График1_Click()
 
 void PointInputWindow::График2_Click()
 {
-    const StrokeSink draw = sinkFor(*График);
+    const StrokeSink draw = sinkFor(График->canvas());
     PointGraphs::eraseGraph2(graph2_y, draw);
     PointGraphs::drawGraph2Axes(draw);
     PointGraphs::computeGraph2(graph1_y, graph2_ang, graph2_y);
@@ -238,14 +239,14 @@ void PointInputWindow::Command2_Click()
 {
     const Flywheel::DerivedValues values = Flywheel::derivedValues();
     for (const Stroke &stroke : Flywheel::initialPicture(values))
-        drawStroke(*Маховик, stroke);
+        drawStroke(Маховик->canvas(), stroke);
     for (int k = Flywheel::FirstFrame; k <= Flywheel::LastFrame; ++k) {
         const Flywheel::Frame frame = Flywheel::frame(k, values);
         for (const Stroke &stroke : frame.drawn)
-            drawStroke(*Маховик, stroke);
+            drawStroke(Маховик->canvas(), stroke);
         BusyPause(m_flywheelPauseCount);
         for (const Stroke &stroke : frame.erased)
-            drawStroke(*Маховик, stroke);
+            drawStroke(Маховик->canvas(), stroke);
     }
 }
 
