@@ -10,7 +10,7 @@
 class FakePauseClock final : public PauseClock
 {
 public:
-    explicit FakePauseClock(std::chrono::nanoseconds step = std::chrono::hours(1))
+    explicit FakePauseClock(std::chrono::nanoseconds step = std::chrono::milliseconds(1))
         : m_step(step), m_previous(setPauseClock(this))
     {}
     ~FakePauseClock() override { setPauseClock(m_previous); }
