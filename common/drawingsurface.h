@@ -46,7 +46,6 @@ public:
 
     // Puts every stroke drawn so far on the screen, synchronously.
     void flush() { m_canvas.flush(); }
-    static void flushAll() { Raster::flushAll(); }
 
     QSize sizeHint() const override;
 

@@ -4,9 +4,9 @@
 #include "commandbutton.h"
 #include "drawingsurface.h"
 #include "flywheel.h"
+#include "handlers.h"
 #include "numbers.h"
 #include "randomsequence.h"
-#include "runtimeerror.h"
 #include "stroke.h"
 #include "svgicon.h"
 #include "twipsmapper.h"
@@ -193,15 +193,11 @@ void PointInputWindow::setFocusOrder()
 
 void PointInputWindow::connectHandlers()
 {
-    const auto onClick = [this](CommandButton *button, void (PointInputWindow::*handler)()) {
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
-    };
-    onClick(График1, &PointInputWindow::График1_Click);
-    onClick(Command2, &PointInputWindow::Command2_Click);
-    onClick(График2, &PointInputWindow::График2_Click);
-    onClick(Command3, &PointInputWindow::Command3_Click);
-    onClick(График3, &PointInputWindow::График3_Click);
+    connectHandler(График1, &QPushButton::clicked, this, &PointInputWindow::График1_Click);
+    connectHandler(Command2, &QPushButton::clicked, this, &PointInputWindow::Command2_Click);
+    connectHandler(График2, &QPushButton::clicked, this, &PointInputWindow::График2_Click);
+    connectHandler(Command3, &QPushButton::clicked, this, &PointInputWindow::Command3_Click);
+    connectHandler(График3, &QPushButton::clicked, this, &PointInputWindow::График3_Click);
 }
 
 std::array<QLineEdit *, 10> PointInputWindow::fields() const

@@ -294,3 +294,55 @@ INSTANTIATE_TEST_SUITE_P(
                     RunErrorCase{Box::Pause, "", RuntimeErrorKind::TypeMismatch, true}));
 
 } // namespace
+
+namespace {
+
+TEST_F(RunTest, PressureAnglesFromTheTextsAreTheRunsAngles)
+{
+    EXPECT_TRUE(form.analysis.diagramsComputed());
+    form.setText(Box::Offset, QStringLiteral("-120"));
+    form.pressRun();
+    ASSERT_TRUE(dialogs.asked().empty());
+    const StepTableOfDoubles angles =
+        form.analysis.pressureAngles(form.text(Box::MinRadius), form.text(Box::Offset));
+    for (int i = 0; i <= 90; ++i)
+        EXPECT_EQ(angles[i], form.analysis.press_ang()[i].toDouble()) << i;
+    // Worked by hand: step 0 has no lift and the velocity analogue 500, so with r0 = 550 and
+    // e = 200 the angle is atan(300 / sqrt(550 * 550 - 200 * 200)).
+    EXPECT_DOUBLE_EQ(form.analysis.pressureAngles(QStringLiteral("550"), QStringLiteral("200"))[0],
+                     std::atan(300 / std::sqrt(550.0 * 550 - 200 * 200)));
+}
+
+TEST(PressureAngles, FailAsTheRunFailsAndNeedNoDiagrams)
+{
+    FakeCamForm form;
+    EXPECT_FALSE(form.analysis.diagramsComputed());
+    // Empty tables count as 0: the angles of a cam that neither lifts nor moves.
+    EXPECT_EQ(form.analysis.pressureAngles(QStringLiteral("550"), QStringLiteral("0"))[45], 0);
+    form.pressGraphs();
+    ASSERT_TRUE(form.analysis.diagramsComputed());
+
+    const struct
+    {
+        const char *radius;
+        const char *offset;
+        RuntimeErrorKind kind;
+    } cases[] = {
+        {"abc", "0", RuntimeErrorKind::TypeMismatch},
+        {"550", "", RuntimeErrorKind::TypeMismatch},
+        {"550", "600", RuntimeErrorKind::InvalidArgument},
+        {"550", "-550", RuntimeErrorKind::DivisionByZero},
+        {"1e200", "0", RuntimeErrorKind::Overflow},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.radius) + " " + c.offset);
+        try {
+            form.analysis.pressureAngles(QString::fromUtf8(c.radius), QString::fromUtf8(c.offset));
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError &error) {
+            EXPECT_EQ(error.kind(), c.kind);
+        }
+    }
+}
+
+} // namespace
