@@ -85,7 +85,7 @@ TEST(InputCheckTexts, JoinTheirPartsAroundNumbersLedByABlankOrAMinus)
         EXPECT_EQ(c.built, c.expected);
 }
 
-// A new window with the design layout and default entries; every dialog comes from the script.
+// A new analysis with the design layout and default entries; every dialog comes from the script.
 class GraphsButtonChecks : public ::testing::Test
 {
 protected:

@@ -17,7 +17,7 @@ const std::int64_t Red = Colours::Red.code();
 const std::int64_t Blue = Colours::Blue.code();
 const std::int64_t Black = Colours::Black.code();
 
-// A window after a press of Графики with the default entries, and no hold between frames.
+// An analysis after a press of Графики with the default entries, and no hold between frames.
 class RunTest : public testing::Test
 {
 protected:
