@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "dialogs.h"
+#include "qtdialogs.h"
 
 #include <QApplication>
 #include <QFont>
@@ -41,4 +42,5 @@ void setUpApplication(QApplication &app, const QString &title)
     QApplication::setFont(font);
 
     setProgramTitle(title);
+    setStandardDialogProvider(&qtDialogs());
 }

@@ -1,22 +1,54 @@
 #include "busypause.h"
 
-#include "drawingsurface.h"
+#include "raster.h"
 
-#include <chrono>
+namespace {
+
+class SteadyPauseClock final : public PauseClock
+{
+public:
+    std::chrono::nanoseconds now() override
+    {
+        return std::chrono::steady_clock::now().time_since_epoch();
+    }
+};
+
+PauseClock *&installedClock()
+{
+    static PauseClock *clock = nullptr;
+    return clock;
+}
+
+PauseClock &pauseClock()
+{
+    static SteadyPauseClock steady;
+    PauseClock *installed = installedClock();
+    return installed ? *installed : steady;
+}
+
+} // namespace
+
+PauseClock *setPauseClock(PauseClock *clock)
+{
+    PauseClock *previous = installedClock();
+    installedClock() = clock;
+    return previous;
+}
 
 void BusyPause(double lastCount)
 {
-    DrawingSurface::flushAll();
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+    Raster::flushAll();
+    PauseClock &clock = pauseClock();
+    clock.pauseStarts(lastCount);
+    const std::chrono::nanoseconds start = clock.now();
     volatile double counter = 0;
     long long counted = 0;
     for (double count = 0; count <= lastCount; count += 1) {
         counter = count;
         ++counted;
-        const Clock::time_point due =
+        const std::chrono::nanoseconds due =
             start + std::chrono::nanoseconds(counted * BusyPauseNanosecondsPerCount);
-        while (Clock::now() < due) {
+        while (clock.now() < due) {
         }
     }
     (void)counter;

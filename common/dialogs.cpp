@@ -1,12 +1,8 @@
 #include "dialogs.h"
 
-#include "drawingsurface.h"
+#include "raster.h"
 
-#include <QApplication>
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QtGlobal>
 
 namespace {
 
@@ -16,65 +12,13 @@ QString &storedProgramTitle()
     return title;
 }
 
-QWidget *dialogParent()
+DialogProvider *&currentProvider()
 {
-    if (QWidget *window = QApplication::activeWindow())
-        return window;
-    return nullptr;
-}
-
-class QtDialogProvider final : public DialogProvider
-{
-public:
-    int messageBox(const QString &text, int style, const QString &title) override
-    {
-        QMessageBox box(dialogParent());
-        box.setWindowTitle(title);
-        box.setText(text);
-        switch (style & 0xF0) {
-        case MsgBoxStyle::Critical:
-            box.setIcon(QMessageBox::Critical);
-            break;
-        case MsgBoxStyle::Information:
-            box.setIcon(QMessageBox::Information);
-            break;
-        default:
-            box.setIcon(QMessageBox::NoIcon);
-            break;
-        }
-        const bool withCancel = (style & 0x0F) == MsgBoxStyle::OkCancel;
-        QPushButton *ok = box.addButton(QMessageBox::Ok);
-        box.setDefaultButton(ok);
-        if (withCancel)
-            box.setEscapeButton(box.addButton(QMessageBox::Cancel));
-        else
-            box.setEscapeButton(ok);
-        box.exec();
-        if (box.clickedButton() == ok)
-            return MsgBoxAnswer::Ok;
-        return withCancel ? MsgBoxAnswer::Cancel : MsgBoxAnswer::Ok;
-    }
-
-    QString inputBox(const QString &prompt, const QString &title) override
-    {
-        QInputDialog dialog(dialogParent());
-        dialog.setWindowTitle(title);
-        dialog.setLabelText(prompt);
-        dialog.setInputMode(QInputDialog::TextInput);
-        dialog.setTextValue(QString());
-        if (dialog.exec() != QDialog::Accepted)
-            return QString();
-        return dialog.textValue();
-    }
-};
-
-QtDialogProvider &qtDialogs()
-{
-    static QtDialogProvider provider;
+    static DialogProvider *provider = nullptr;
     return provider;
 }
 
-DialogProvider *&currentProvider()
+DialogProvider *&standardProvider()
 {
     static DialogProvider *provider = nullptr;
     return provider;
@@ -83,7 +27,11 @@ DialogProvider *&currentProvider()
 DialogProvider &provider()
 {
     DialogProvider *installed = currentProvider();
-    return installed ? *installed : qtDialogs();
+    if (!installed)
+        installed = standardProvider();
+    if (!installed)
+        qFatal("A dialog was asked for before the program's dialogs were set up");
+    return *installed;
 }
 
 QString titleOrProgramTitle(const QString &title)
@@ -103,6 +51,11 @@ QString programTitle()
     return storedProgramTitle();
 }
 
+void setStandardDialogProvider(DialogProvider *standard)
+{
+    standardProvider() = standard;
+}
+
 DialogProvider *setDialogProvider(DialogProvider *replacement)
 {
     DialogProvider *previous = currentProvider();
@@ -112,12 +65,12 @@ DialogProvider *setDialogProvider(DialogProvider *replacement)
 
 int MsgBox(const QString &text, int style, const QString &title)
 {
-    DrawingSurface::flushAll();
+    Raster::flushAll();
     return provider().messageBox(text, style, titleOrProgramTitle(title));
 }
 
 QString InputBox(const QString &prompt, const QString &title)
 {
-    DrawingSurface::flushAll();
+    Raster::flushAll();
     return provider().inputBox(prompt, titleOrProgramTitle(title));
 }

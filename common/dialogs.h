@@ -16,8 +16,9 @@ inline constexpr int Ok = 1;
 inline constexpr int Cancel = 2;
 } // namespace MsgBoxAnswer
 
-// Where the modal dialogs come from. The programs use real Qt dialogs; tests install a provider
-// that answers from a script and records what was asked.
+// Where the modal dialogs come from. The programs use the real dialogs of the widget layer, set
+// up as the standard provider; tests install a provider that answers from a script and records
+// what was asked.
 class DialogProvider
 {
 public:
@@ -31,7 +32,10 @@ public:
 void setProgramTitle(const QString &title);
 QString programTitle();
 
-// Installs a provider (nullptr brings back the real dialogs); returns the one it replaces.
+// The provider used when none is installed: the program's real dialogs.
+void setStandardDialogProvider(DialogProvider *provider);
+
+// Installs a provider (nullptr brings back the standard one); returns the one it replaces.
 DialogProvider *setDialogProvider(DialogProvider *provider);
 
 // A modal message box; returns MsgBoxAnswer::Ok or MsgBoxAnswer::Cancel. Closing the box counts

@@ -1,262 +1,52 @@
 #include "drawingsurface.h"
 
-#include "numbers.h"
-
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
-
-namespace {
-
-// Strokes made within one frame are shown together: a stroke waits at most this long for the
-// screen, counted from the oldest stroke not yet shown, so a frame that is erased and drawn
-// anew right after a pause reaches the screen whole, never half erased.
-constexpr qint64 CoalesceNanoseconds = 8'000'000;
-
-std::vector<DrawingSurface *> &liveSurfaces()
-{
-    static std::vector<DrawingSurface *> surfaces;
-    return surfaces;
-}
-
-// Cohen-Sutherland: clips the segment to the rectangle; false when nothing of it is inside.
-// A clipped end is put exactly on the border, so far-away ends lose no precision.
-bool clipSegment(double &x1, double &y1, double &x2, double &y2, double xmin, double ymin,
-                 double xmax, double ymax)
-{
-    enum : int { Left = 1, Right = 2, Top = 4, Bottom = 8 };
-    auto code = [&](double x, double y) {
-        return (x < xmin ? Left : x > xmax ? Right : 0) | (y < ymin ? Top : y > ymax ? Bottom : 0);
-    };
-    int c1 = code(x1, y1);
-    int c2 = code(x2, y2);
-    for (int round = 0; round < 8; ++round) {
-        if ((c1 | c2) == 0)
-            return true;
-        if (c1 & c2)
-            return false;
-        const bool first = c1 != 0;
-        const int outside = first ? c1 : c2;
-        double x = 0;
-        double y = 0;
-        if (outside & Top) {
-            x = x1 + (x2 - x1) * (ymin - y1) / (y2 - y1);
-            y = ymin;
-        } else if (outside & Bottom) {
-            x = x1 + (x2 - x1) * (ymax - y1) / (y2 - y1);
-            y = ymax;
-        } else if (outside & Left) {
-            y = y1 + (y2 - y1) * (xmin - x1) / (x2 - x1);
-            x = xmin;
-        } else {
-            y = y1 + (y2 - y1) * (xmax - x1) / (x2 - x1);
-            x = xmax;
-        }
-        if (first) {
-            x1 = x;
-            y1 = y;
-            c1 = code(x1, y1);
-        } else {
-            x2 = x;
-            y2 = y;
-            c2 = code(x2, y2);
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 DrawingSurface::DrawingSurface(double widthTwips, double heightTwips, QWidget *parent)
-    : QWidget(parent), m_widthTwips(widthTwips), m_heightTwips(heightTwips),
-      m_mapper(qApp ? qApp->devicePixelRatio() : 1.0)
+    : QWidget(parent),
+      m_canvas(widthTwips, heightTwips, qApp ? qApp->devicePixelRatio() : 1.0, palette())
 {
-    const double ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    m_raster = QImage(std::max(1, m_mapper.coveringPixels(widthTwips)),
-                      std::max(1, m_mapper.coveringPixels(heightTwips)), QImage::Format_RGB32);
-    m_raster.setDevicePixelRatio(ratio);
-    m_raster.fill(resolve(m_backColour));
+    m_canvas.setView(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(sizeHint());
-    liveSurfaces().push_back(this);
 }
 
 DrawingSurface::~DrawingSurface()
 {
-    auto &surfaces = liveSurfaces();
-    surfaces.erase(std::remove(surfaces.begin(), surfaces.end(), this), surfaces.end());
+    m_canvas.setView(nullptr);
 }
 
 QSize DrawingSurface::sizeHint() const
 {
-    return m_raster.deviceIndependentSize().toSize();
+    return m_canvas.image().deviceIndependentSize().toSize();
 }
 
-void DrawingSurface::Line(double x1, double y1, double x2, double y2)
+void DrawingSurface::changeEvent(QEvent *event)
 {
-    Line(x1, y1, x2, y2, m_foreColour);
+    if (event->type() == QEvent::PaletteChange)
+        m_canvas.setPalette(palette());
+    QWidget::changeEvent(event);
 }
 
-void DrawingSurface::Line(double x1, double y1, double x2, double y2, Colour colour)
+void DrawingSurface::scheduleShow()
 {
-    const float sx1 = toSingle(x1), sy1 = toSingle(y1), sx2 = toSingle(x2), sy2 = toSingle(y2);
-    rasterLine(m_mapper.toPixelF(sx1), m_mapper.toPixelF(sy1), m_mapper.toPixelF(sx2),
-               m_mapper.toPixelF(sy2), resolve(colour));
+    update();
 }
 
-void DrawingSurface::Circle(double x, double y, double radius)
+void DrawingSurface::showNow(const QRect &pixels)
 {
-    Circle(x, y, radius, m_foreColour);
-}
-
-void DrawingSurface::Circle(double x, double y, double radius, Colour colour)
-{
-    const float sx = toSingle(x), sy = toSingle(y), sr = toSingle(radius);
-    rasterCircle(m_mapper.toPixel(sx), m_mapper.toPixel(sy),
-                 std::round(m_mapper.lengthToPixels(std::fabs(sr))), resolve(colour));
-}
-
-std::int64_t DrawingSurface::Point(double x, double y) const
-{
-    const float sx = toSingle(x), sy = toSingle(y);
-    if (sx < 0 || sy < 0 || sx >= m_widthTwips || sy >= m_heightTwips)
-        return Outside;
-    const int px = m_mapper.toPixel(sx);
-    const int py = m_mapper.toPixel(sy);
-    if (px < 0 || py < 0 || px >= m_raster.width() || py >= m_raster.height())
-        return Outside;
-    const QRgb rgb = reinterpret_cast<const QRgb *>(m_raster.constScanLine(py))[px];
-    return Colour::fromQRgb(rgb).code();
-}
-
-void DrawingSurface::Cls()
-{
-    m_raster.fill(resolve(m_backColour));
-    markDirty(m_raster.rect());
-}
-
-// Writes straight into the raster; bits() is taken once per stroke, since every call checks
-// whether the image is shared.
-class DrawingSurface::Pixels
-{
-public:
-    explicit Pixels(QImage &raster)
-        : m_bits(reinterpret_cast<QRgb *>(raster.bits())), m_stride(raster.bytesPerLine() / 4),
-          m_width(raster.width()), m_height(raster.height())
-    {}
-    void plot(int x, int y, QRgb rgb)
-    {
-        if (x >= 0 && y >= 0 && x < m_width && y < m_height)
-            m_bits[qsizetype(y) * m_stride + x] = rgb;
-    }
-
-private:
-    QRgb *m_bits;
-    qsizetype m_stride;
-    int m_width;
-    int m_height;
-};
-
-void DrawingSurface::rasterLine(double px1, double py1, double px2, double py2, QRgb rgb)
-{
-    if (!clipSegment(px1, py1, px2, py2, -1.0, -1.0, m_raster.width() + 1.0,
-                     m_raster.height() + 1.0))
-        return;
-    int x = int(std::floor(px1));
-    int y = int(std::floor(py1));
-    const int xEnd = int(std::floor(px2));
-    const int yEnd = int(std::floor(py2));
-    const int dx = std::abs(xEnd - x);
-    const int dy = -std::abs(yEnd - y);
-    const int stepX = x < xEnd ? 1 : -1;
-    const int stepY = y < yEnd ? 1 : -1;
-    const QRect touched(QPoint(std::min(x, xEnd), std::min(y, yEnd)),
-                        QPoint(std::max(x, xEnd), std::max(y, yEnd)));
-    Pixels pixels(m_raster);
-    int error = dx + dy;
-    for (;;) {
-        pixels.plot(x, y, rgb);
-        if (x == xEnd && y == yEnd)
-            break;
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            x += stepX;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            y += stepY;
-        }
-    }
-    markDirty(touched);
-}
-
-// The outline is walked column by column over its flat parts and row by row over its steep
-// parts, only where it can meet the raster, so a huge circle costs no more than a small one.
-void DrawingSurface::rasterCircle(double cx, double cy, double radius, QRgb rgb)
-{
-    const double w = m_raster.width();
-    const double h = m_raster.height();
-    if (cx - radius > w || cx + radius < 0 || cy - radius > h || cy + radius < 0)
-        return;
-    const double r2 = radius * radius;
-    const double diagonal = radius / std::sqrt(2.0);
-
-    Pixels pixels(m_raster);
-    const double fromX = std::max(-diagonal, -cx - 1), toX = std::min(diagonal, w - cx);
-    for (double dx = std::ceil(fromX); dx <= toX; dx += 1) {
-        const double dy = std::round(std::sqrt(std::max(0.0, r2 - dx * dx)));
-        pixels.plot(int(cx + dx), int(cy + dy), rgb);
-        pixels.plot(int(cx + dx), int(cy - dy), rgb);
-    }
-    const double fromY = std::max(-diagonal, -cy - 1), toY = std::min(diagonal, h - cy);
-    for (double dy = std::ceil(fromY); dy <= toY; dy += 1) {
-        const double dx = std::round(std::sqrt(std::max(0.0, r2 - dy * dy)));
-        pixels.plot(int(cx + dx), int(cy + dy), rgb);
-        pixels.plot(int(cx - dx), int(cy + dy), rgb);
-    }
-    markDirty(QRect(QPoint(int(std::max(-1.0, cx - radius)), int(std::max(-1.0, cy - radius))),
-                    QPoint(int(std::min(w, cx + radius)), int(std::min(h, cy + radius)))));
-}
-
-void DrawingSurface::markDirty(const QRect &pixels)
-{
-    const QRect touched = pixels.intersected(m_raster.rect());
-    if (touched.isEmpty())
-        return;
-    if (m_dirty.isEmpty()) {
-        m_oldestUnshown.start();
-        // Should nothing flush it, the event loop shows it once it runs again.
-        update();
-    }
-    m_dirty |= touched;
-    if (m_oldestUnshown.nsecsElapsed() >= CoalesceNanoseconds)
-        flush();
-}
-
-void DrawingSurface::flush()
-{
-    if (m_dirty.isEmpty())
-        return;
-    const double ratio = m_raster.devicePixelRatio();
+    const double ratio = m_canvas.image().devicePixelRatio();
     const QRect logical(
-        QPoint(int(std::floor(m_dirty.left() / ratio)), int(std::floor(m_dirty.top() / ratio))),
-        QPoint(int(std::ceil((m_dirty.right() + 1) / ratio)),
-               int(std::ceil((m_dirty.bottom() + 1) / ratio))));
-    m_dirty = QRect();
+        QPoint(int(std::floor(pixels.left() / ratio)), int(std::floor(pixels.top() / ratio))),
+        QPoint(int(std::ceil((pixels.right() + 1) / ratio)),
+               int(std::ceil((pixels.bottom() + 1) / ratio))));
     if (isVisible())
         repaint(logical.adjusted(0, 0, 1, 1));
-}
-
-void DrawingSurface::flushAll()
-{
-    for (DrawingSurface *surface : liveSurfaces())
-        surface->flush();
 }
 
 void DrawingSurface::paintEvent(QPaintEvent *event)
@@ -265,11 +55,12 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     const QRect area = event->rect();
     const QRect inside = area.intersected(QRect(QPoint(0, 0), sizeHint()));
     if (inside != area)
-        painter.fillRect(area, m_backColour.toQColor(palette()));
+        painter.fillRect(area, m_canvas.backColour().toQColor(palette()));
     if (inside.isEmpty())
         return;
-    const double ratio = m_raster.devicePixelRatio();
+    const QImage &image = m_canvas.image();
+    const double ratio = image.devicePixelRatio();
     const QRectF source(inside.x() * ratio, inside.y() * ratio, inside.width() * ratio,
                         inside.height() * ratio);
-    painter.drawImage(QRectF(inside), m_raster, source);
+    painter.drawImage(QRectF(inside), image, source);
 }

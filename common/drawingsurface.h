@@ -1,69 +1,61 @@
 #pragma once
 
-#include "colour.h"
-#include "twipsmapper.h"
+#include "raster.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
 #include <cstdint>
 
-// A picture area measured in twips, backed by a raster that keeps every drawing: covering or
-// resizing the window repaints it from the raster. Strokes are one pixel wide, solid and
-// aliased; circles are outlines. The background is ButtonFace, so drawing in it erases.
-//
-// Drawing reaches the screen without a return to the event loop: strokes mark a dirty rectangle,
-// which is painted synchronously once its oldest stroke has waited a frame's worth of time, and
-// at once by flush(), which anything that waits (the busy pause, a dialog) calls first.
-class DrawingSurface : public QWidget
+// A picture area of a window: shows its raster, which keeps every drawing, so covering or
+// resizing the window repaints it from the raster. Whatever the raster asks to show now is
+// painted synchronously, without a return to the event loop.
+class DrawingSurface : public QWidget, private RasterView
 {
     Q_OBJECT
 
 public:
-    static constexpr std::int64_t Outside = -1;
+    static constexpr std::int64_t Outside = Raster::Outside;
 
     DrawingSurface(double widthTwips, double heightTwips, QWidget *parent = nullptr);
     ~DrawingSurface() override;
 
-    double Width() const { return m_widthTwips; }
-    double Height() const { return m_heightTwips; }
+    // Where the drawing code draws.
+    Raster &canvas() { return m_canvas; }
+    const Raster &canvas() const { return m_canvas; }
 
-    void Line(double x1, double y1, double x2, double y2);
-    void Line(double x1, double y1, double x2, double y2, Colour colour);
-    void Circle(double x, double y, double radius);
-    void Circle(double x, double y, double radius, Colour colour);
-    // The colour code of the pixel under (x, y) as last drawn, the background where nothing was
-    // drawn, Outside (-1) for a position outside the surface.
-    std::int64_t Point(double x, double y) const;
-    void Cls();
+    double Width() const { return m_canvas.Width(); }
+    double Height() const { return m_canvas.Height(); }
+    void Line(double x1, double y1, double x2, double y2) { m_canvas.Line(x1, y1, x2, y2); }
+    void Line(double x1, double y1, double x2, double y2, Colour colour)
+    {
+        m_canvas.Line(x1, y1, x2, y2, colour);
+    }
+    void Circle(double x, double y, double radius) { m_canvas.Circle(x, y, radius); }
+    void Circle(double x, double y, double radius, Colour colour)
+    {
+        m_canvas.Circle(x, y, radius, colour);
+    }
+    std::int64_t Point(double x, double y) const { return m_canvas.Point(x, y); }
+    void Cls() { m_canvas.Cls(); }
 
-    Colour foreColour() const { return m_foreColour; }
-    const TwipsMapper &mapper() const { return m_mapper; }
-    const QImage &raster() const { return m_raster; }
+    Colour foreColour() const { return m_canvas.foreColour(); }
+    const TwipsMapper &mapper() const { return m_canvas.mapper(); }
+    // The raster in device pixels.
+    const QImage &raster() const { return m_canvas.image(); }
 
     // Puts every stroke drawn so far on the screen, synchronously.
-    void flush();
-    static void flushAll();
+    void flush() { m_canvas.flush(); }
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    class Pixels;
-    void rasterLine(double px1, double py1, double px2, double py2, QRgb rgb);
-    void rasterCircle(double cx, double cy, double radius, QRgb rgb);
-    void markDirty(const QRect &pixels);
-    QRgb resolve(Colour colour) const { return colour.toQRgb(palette()) | 0xFF000000u; }
+    void scheduleShow() override;
+    void showNow(const QRect &pixels) override;
 
-    double m_widthTwips;
-    double m_heightTwips;
-    TwipsMapper m_mapper;
-    QImage m_raster;
-    Colour m_backColour = Colours::ButtonFace;
-    Colour m_foreColour = Colours::ButtonText;
-    QRect m_dirty;
-    QElapsedTimer m_oldestUnshown;
+    Raster m_canvas;
 };

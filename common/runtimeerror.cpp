@@ -1,7 +1,7 @@
 #include "runtimeerror.h"
 
 #include "dialogs.h"
-#include "drawingsurface.h"
+#include "raster.h"
 
 RuntimeError::RuntimeError(RuntimeErrorKind kind) : m_kind(kind) {}
 
@@ -71,8 +71,8 @@ void runHandler(const std::function<void()> &handler)
     try {
         handler();
     } catch (const RuntimeError &error) {
-        DrawingSurface::flushAll();
+        Raster::flushAll();
         MsgBox(runtimeErrorReportText(error), MsgBoxStyle::Critical, QString());
     }
-    DrawingSurface::flushAll();
+    Raster::flushAll();
 }

@@ -1,7 +1,6 @@
 #include "twipsmapper.h"
 
-#include <QWidget>
-
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,9 +31,4 @@ QRect twipsRect(double left, double top, double width, double height)
     const int y = twipsToLogicalPixels(top);
     return QRect(x, y, twipsToLogicalPixels(left + width) - x,
                  twipsToLogicalPixels(top + height) - y);
-}
-
-void placeInTwips(QWidget *widget, double left, double top, double width, double height)
-{
-    widget->setGeometry(twipsRect(left, top, width, height));
 }

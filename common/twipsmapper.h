@@ -3,8 +3,6 @@
 #include <QPointF>
 #include <QRect>
 
-class QWidget;
-
 // Positions and sizes of the programs are given in twips, 1/1440 inch. At 96 dots per inch a
 // logical pixel is 15 twips; on a screen with a device pixel ratio above 1 a raster pixel of a
 // drawing surface is smaller. Every drawing operation and every pixel read goes through this map.
@@ -35,4 +33,3 @@ private:
 // Widget geometry given in twips, in logical pixels (15 twips each), rounded to the nearest one.
 int twipsToLogicalPixels(double twips);
 QRect twipsRect(double left, double top, double width, double height);
-void placeInTwips(QWidget *widget, double left, double top, double width, double height);

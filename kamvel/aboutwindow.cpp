@@ -5,6 +5,7 @@
 #include "programicon.h"
 #include "stretchedpicture.h"
 #include "twipsmapper.h"
+#include "widgetplacement.h"
 
 #include <QLabel>
 

@@ -14,6 +14,7 @@ class AboutWindow : public QWidget
 public:
     explicit AboutWindow(QWidget *parent = nullptr);
 
+private:
     QLabel *help;
     StretchedPicture *Image1;
 };

@@ -4,41 +4,46 @@
 
 #include <cmath>
 
-double bandHeight(double panelHeight)
-{
-    return panelHeight / 4 - 50;
-}
-
-RunLayout runLayoutFor(double pictureWidth, double pictureHeight, double panelWidth,
-                       double bandHeight)
+RunLayout runLayoutFor(double pictureWidth, double pictureHeight, const DiagramLayout &panel)
 {
     RunLayout layout;
     layout.centre_x = toSingle(pictureWidth / 2);
     layout.centre_y = toSingle(pictureHeight / 2);
     layout.rod_x = toSingle(pictureWidth * 3 / 4);
     layout.rod_y = toSingle(pictureHeight / 8);
-    layout.plot_right = toSingle(panelWidth - 300);
-    layout.plot_top = 3 * bandHeight + 200;
-    layout.plot_y0 = 4 * bandHeight - 400;
+    layout.plot_right = panel.right;
+    layout.plot_top = panel.band4Top();
+    layout.plot_y0 = panel.zeroLine4();
     return layout;
+}
+
+PressureGeometry pressureGeometry(double r0, const QString &offsetText)
+{
+    const double e = numeric(offsetText);
+    return {e, checkedSqrt(checkedResult(r0 * r0) - checkedResult(e * e))};
+}
+
+double pressureAngle(const DynamicValue &lift, const DynamicValue &velocity,
+                     const PressureGeometry &geometry)
+{
+    return std::atan(checkedDivide(numeric(velocity) - geometry.e, numeric(lift) + geometry.d));
 }
 
 void computeFrameTables(int j, const StepTable &s_lift, const StepTable &v_an,
                         const QString &minRadiusText, const QString &offsetText, double stepAngle,
                         const FrameTables &out)
 {
+    const double r0 = numeric(minRadiusText);
+    std::optional<PressureGeometry> geometry;
     for (int i = 0; i <= CamRun::LastStep; ++i) {
-        const double rho = numeric(s_lift[i]) + numeric(minRadiusText);
+        const double rho = numeric(s_lift[i]) + r0;
         const double theta = stepAngle * (i + j);
         out.prof_x[i] = checkedResult(rho * std::cos(theta));
         out.prof_y[i] = checkedResult(rho * std::sin(theta));
 
-        const double r0 = numeric(minRadiusText);
-        const double e = numeric(offsetText);
-        const double d = checkedSqrt(checkedResult(r0 * r0) - checkedResult(e * e));
-        const double angle = std::atan(
-            checkedDivide(numeric(v_an[i]) - numeric(offsetText), numeric(s_lift[i]) + d));
-        out.press_ang[i] = angle;
+        if (!geometry)
+            geometry = pressureGeometry(r0, offsetText);
+        out.press_ang[i] = pressureAngle(s_lift[i], v_an[i], *geometry);
         out.press_plot[i] = numeric(out.press_ang[i]) * 100 * 2;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour.h"
+#include "diagrams.h"
 #include "dynamicvalue.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ using StepTableOfDoubles = BoundedTable<double, 0, 90>;
 // that they can be checked without a screen.
 namespace CamRun {
 
-inline constexpr int LastStep = 90;
+inline constexpr int LastStep = StepTable::last;
 // Used as written: 90 steps of it make one turn of the outline, a hair short of 2 pi.
 inline constexpr double FullTurn = 6.28318530717958;
 inline constexpr double CentreMarkRadius = 30;
@@ -32,18 +33,15 @@ struct RunLayout
     float centre_y = 0;
     float rod_x = 0;
     float rod_y = 0;
-    int plot_x0 = 200;
-    double plot_dx = 3600.0 / 90.0;
+    int plot_x0 = int(Diagrams::Left);
+    double plot_dx = Diagrams::StepWidth;
     float plot_right = 0;
     double plot_top = 0;
     double plot_y0 = 0;
 };
 
-// The height of one band of the diagram panel.
-double bandHeight(double panelHeight);
-
-RunLayout runLayoutFor(double pictureWidth, double pictureHeight, double panelWidth,
-                       double bandHeight);
+// The run's layout: the mechanism on the picture, the plot in the lowest band of the panel.
+RunLayout runLayoutFor(double pictureWidth, double pictureHeight, const DiagramLayout &panel);
 
 // The tables a rotation step fills.
 struct FrameTables
@@ -55,11 +53,25 @@ struct FrameTables
 };
 
 // Fills the outline of rotation step j and the pressure angles, i = 0..90 in ascending order.
-// The radius and offset texts are read at every use, so that a text that is not a number fails
-// exactly where it is first needed and the tables keep what was filled before.
+// Each text is read where point 0 first needs it, so that a text that is not a number fails
+// exactly there and the tables keep what was filled before; the texts do not change during the
+// call, so what the later points would read is known.
 void computeFrameTables(int j, const StepTable &s_lift, const StepTable &v_an,
                         const QString &minRadiusText, const QString &offsetText, double stepAngle,
                         const FrameTables &out);
+
+// What the pressure angle takes from the radius r0 and the offset e: e, and the distance d from
+// the cam centre to the follower's foot at zero lift, sqrt(r0 * r0 - e * e).
+struct PressureGeometry
+{
+    double e;
+    double d;
+};
+// The offset text is read here; a negative root is the invalid-argument error.
+PressureGeometry pressureGeometry(double r0, const QString &offsetText);
+// arctan((v - e) / (s + d)), in radians; s + d = 0 is the division-by-zero error.
+double pressureAngle(const DynamicValue &lift, const DynamicValue &velocity,
+                     const PressureGeometry &geometry);
 
 // The trace colour of the pressure-angle curve of run number runNo (counted from 1).
 Colour traceColourOfRun(double runNo);

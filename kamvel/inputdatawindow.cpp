@@ -3,9 +3,12 @@
 #include "application.h"
 #include "commandbutton.h"
 #include "dialogs.h"
+#include "drawingsurface.h"
+#include "handlers.h"
+#include "inputdataform.h"
 #include "programicon.h"
-#include "runtimeerror.h"
 #include "twipsmapper.h"
+#include "widgetplacement.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +19,8 @@
 
 namespace {
 
+using namespace InputDataForm;
+
 QFont designFont(const QString &family, double points, bool bold = false)
 {
     QFont font(family);
@@ -24,35 +29,81 @@ QFont designFont(const QString &family, double points, bool bold = false)
     return font;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption)
+QString caption(const FormControl &control)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromUtf8(name));
+    return QString::fromUtf8(control.caption);
+}
+
+template<typename Control> Control *placed(Control *control, const FormControl &design)
+{
+    control->setObjectName(QString::fromUtf8(design.name));
+    placeInTwips(control, design.left, design.top, design.width, design.height);
+    return control;
+}
+
+QLabel *makeLabel(QWidget *parent, const FormControl &design)
+{
+    auto *label = placed(new QLabel(caption(design), parent), design);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAccessibleName(caption);
+    label->setAccessibleName(label->text());
     return label;
 }
 
-QLineEdit *makeBox(QWidget *parent, const char *name, const QString &text, QLabel *caption)
+QLineEdit *makeBox(QWidget *parent, const FormControl &design, QLabel *label)
 {
-    auto *box = new QLineEdit(text, parent);
-    box->setObjectName(QString::fromUtf8(name));
-    box->setAccessibleName(caption->text().trimmed());
-    caption->setBuddy(box);
+    auto *box = placed(new QLineEdit(caption(design), parent), design);
+    box->setAccessibleName(label->text().trimmed());
+    label->setBuddy(box);
     return box;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
+QRadioButton *makeOption(QWidget *parent, const FormControl &design)
 {
-    auto *button = new CommandButton(caption, parent);
-    button->setObjectName(QString::fromUtf8(name));
-    return button;
+    auto *option = placed(new QRadioButton(caption(design), parent), design);
+    option->setAccessibleName(option->text());
+    return option;
+}
+
+QPushButton *makeButton(QWidget *parent, const FormControl &design)
+{
+    return placed(new CommandButton(caption(design), parent), design);
+}
+
+DrawingSurface *makeSurface(QWidget *parent, const FormControl &design)
+{
+    auto *surface = new DrawingSurface(design.width, design.height, parent);
+    surface->setObjectName(QString::fromUtf8(design.name));
+    surface->setAccessibleName(surface->objectName());
+    surface->move(twipsRect(design.left, design.top, 0, 0).topLeft());
+    return surface;
 }
 
 } // namespace
 
-InputDataWindow::InputDataWindow(QWidget *parent) : QWidget(parent)
+InputDataWindow::InputDataWindow(QWidget *parent)
+    : QWidget(parent), Label1(makeLabel(this, InputDataForm::Label1)),
+      OptSin(makeOption(this, InputDataForm::OptSin)),
+      Optcos(makeOption(this, InputDataForm::Optcos)),
+      VScroll1(placed(new QScrollBar(Qt::Vertical, this), InputDataForm::VScroll1)),
+      Label2(makeLabel(this, InputDataForm::Label2)),
+      min_rad(makeBox(this, InputDataForm::min_rad, Label2)),
+      Label3(makeLabel(this, InputDataForm::Label3)),
+      txte(makeBox(this, InputDataForm::txte, Label3)),
+      Label4(makeLabel(this, InputDataForm::Label4)),
+      цикл(makeBox(this, InputDataForm::цикл, Label4)),
+      Label5(makeLabel(this, InputDataForm::Label5)),
+      txtob(makeBox(this, InputDataForm::txtob, Label5)),
+      Labelybel(makeLabel(this, InputDataForm::Labelybel)),
+      txtybel(makeBox(this, InputDataForm::txtybel, Labelybel)),
+      Графики(makeButton(this, InputDataForm::Графики)),
+      Commandrun(makeButton(this, InputDataForm::Commandrun)),
+      График(makeSurface(this, InputDataForm::График)),
+      Labelgr1(makeLabel(График, InputDataForm::Labelgr1)),
+      Labelgr2(makeLabel(График, InputDataForm::Labelgr2)),
+      Labelgr3(makeLabel(График, InputDataForm::Labelgr3)),
+      Маховик(makeSurface(this, InputDataForm::Маховик)),
+      m_analysis(График->canvas(), Маховик->canvas())
 {
     setObjectName(QStringLiteral("FRmИсходные_Данные"));
     setWindowTitle(QString());
@@ -62,80 +113,18 @@ InputDataWindow::InputDataWindow(QWidget *parent) : QWidget(parent)
     background.setColor(QPalette::Window, Colours::ButtonFace.toQColor(palette()));
     setPalette(background);
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Лабораторная работа №6"));
     Label1->setFont(designFont(sansSerifFamily(), 9.75, true));
-    placeInTwips(Label1, 840, 240, 1815, 615);
-
-    OptSin = new QRadioButton(QStringLiteral("y=Sin(x)"), this);
-    OptSin->setObjectName(QStringLiteral("OptSin"));
-    OptSin->setAccessibleName(OptSin->text());
     OptSin->setChecked(true);
-    placeInTwips(OptSin, 120, 840, 1095, 255);
-    Optcos = new QRadioButton(QStringLiteral("y=Cos(x)"), this);
-    Optcos->setObjectName(QStringLiteral("Optcos"));
-    Optcos->setAccessibleName(Optcos->text());
-    placeInTwips(Optcos, 120, 1080, 975, 255);
-
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
-    VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1->setAccessibleName(QStringLiteral("VScroll1"));
-    placeInTwips(VScroll1, 2760, 120, 255, 1215);
-
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Минимальный радиус кулачка"));
-    placeInTwips(Label2, 120, 1680, 1335, 495);
-    min_rad = makeBox(this, "min_rad", QStringLiteral("550"), Label2);
+    VScroll1->setAccessibleName(VScroll1->objectName());
     min_rad->setFont(designFont(sansSerifFamily(), 12));
-    placeInTwips(min_rad, 1560, 1680, 975, 495);
-
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Дезаксиал"));
-    placeInTwips(Label3, 240, 2400, 1215, 255);
-    txte = makeBox(this, "txte", QStringLiteral("0"), Label3);
     txte->setFont(designFont(sansSerifFamily(), 12));
-    placeInTwips(txte, 1560, 2280, 975, 495);
-
-    Label4 = makeLabel(this, "Label4", QStringLiteral("цикл"));
-    placeInTwips(Label4, 480, 3000, 1095, 255);
-    цикл = makeBox(this, "цикл", QStringLiteral("100000"), Label4);
-    placeInTwips(цикл, 1560, 3000, 975, 285);
-
-    Label5 = makeLabel(this, "Label5", QStringLiteral("обороты"));
-    placeInTwips(Label5, 360, 3360, 1095, 375);
-    txtob = makeBox(this, "txtob", QStringLiteral("1"), Label5);
-    placeInTwips(txtob, 1560, 3360, 975, 285);
-
-    Labelybel = makeLabel(this, "Labelybel", QStringLiteral("увеличение"));
-    placeInTwips(Labelybel, 360, 3840, 1215, 255);
-    txtybel = makeBox(this, "txtybel", QStringLiteral("500"), Labelybel);
-    placeInTwips(txtybel, 1560, 3840, 975, 285);
-
-    Графики = makeButton(this, "Графики", QStringLiteral("Графики"));
-    placeInTwips(Графики, 240, 5040, 1215, 495);
-    Commandrun = makeButton(this, "Commandrun", QStringLiteral("Запустить маховик"));
-    placeInTwips(Commandrun, 1560, 5040, 1215, 495);
     Commandrun->setEnabled(false);
-
-    График = new DrawingSurface(4800, 7600, this);
-    График->setObjectName(QStringLiteral("График"));
-    График->setAccessibleName(QStringLiteral("График"));
-    График->move(twipsRect(3120, 120, 0, 0).topLeft());
-
     const QFont captionFont = designFont(serifFamily(), 8.25);
-    Labelgr1 = makeLabel(График, "Labelgr1", QStringLiteral("Перемещения "));
-    placeInTwips(Labelgr1, 3000, 360, 1215, 195);
-    Labelgr2 = makeLabel(График, "Labelgr2", QStringLiteral("Аналог скоростей"));
-    placeInTwips(Labelgr2, 3000, 2040, 1575, 195);
-    Labelgr3 = makeLabel(График, "Labelgr3", QStringLiteral("Аналог ускорений"));
-    placeInTwips(Labelgr3, 3120, 4200, 1575, 195);
-    for (QLabel *caption : {Labelgr1, Labelgr2, Labelgr3}) {
-        caption->setFont(captionFont);
-        caption->setWordWrap(false);
-        caption->hide();
+    for (QLabel *curveCaption : {Labelgr1, Labelgr2, Labelgr3}) {
+        curveCaption->setFont(captionFont);
+        curveCaption->setWordWrap(false);
+        curveCaption->hide();
     }
-
-    Маховик = new DrawingSurface(3615, 3975, this);
-    Маховик->setObjectName(QStringLiteral("Маховик"));
-    Маховик->setAccessibleName(QStringLiteral("Маховик"));
-    Маховик->move(twipsRect(8040, 120, 0, 0).topLeft());
 
     setTabOrder(OptSin, Optcos);
     setTabOrder(Optcos, min_rad);
@@ -146,46 +135,105 @@ InputDataWindow::InputDataWindow(QWidget *parent) : QWidget(parent)
     setTabOrder(txtybel, Графики);
     setTabOrder(Графики, Commandrun);
 
-    connect(Optcos, &QRadioButton::clicked, this, &InputDataWindow::Optcos_Click);
-    connect(min_rad, &QLineEdit::textChanged, this, &InputDataWindow::min_rad_Change);
-    connect(txte, &QLineEdit::textChanged, this, &InputDataWindow::txte_Change);
-    connect(txtybel, &QLineEdit::textChanged, this, &InputDataWindow::txtybel_Change);
-    connect(Графики, &QPushButton::clicked, this, &InputDataWindow::Графики_Click);
-    connect(Commandrun, &QPushButton::clicked, this, &InputDataWindow::Commandrun_Click);
+    connectHandler(Optcos, &QRadioButton::clicked, this, &InputDataWindow::Optcos_Click);
+    connectHandler(min_rad, &QLineEdit::textChanged, this, &InputDataWindow::min_rad_Change);
+    connectHandler(txte, &QLineEdit::textChanged, this, &InputDataWindow::txte_Change);
+    connectHandler(txtybel, &QLineEdit::textChanged, this, &InputDataWindow::txtybel_Change);
+    connectHandler(Графики, &QPushButton::clicked, this, &InputDataWindow::Графики_Click);
+    connectHandler(Commandrun, &QPushButton::clicked, this, &InputDataWindow::Commandrun_Click);
 }
 
 void InputDataWindow::Optcos_Click()
 {
-    runHandler([this] {
-        MsgBox(QStringLiteral("Программа работает только с синусоидой y=Sin(x)"),
-               MsgBoxStyle::OkOnly, QStringLiteral("y=cos(x)"));
-        Optcos->setChecked(false);
-        OptSin->setChecked(true);
-    });
+    MsgBox(QStringLiteral("Программа работает только с синусоидой y=Sin(x)"), MsgBoxStyle::OkOnly,
+           QStringLiteral("y=cos(x)"));
+    Optcos->setChecked(false);
+    OptSin->setChecked(true);
 }
 
 void InputDataWindow::min_rad_Change()
 {
-    runHandler([this] { makeDefault(Графики); });
-}
-
-void InputDataWindow::txtybel_Change()
-{
-    runHandler([this] { makeDefault(Графики); });
+    m_analysis.radiusChanged(*this);
 }
 
 void InputDataWindow::txte_Change()
 {
-    runHandler([this] {
-        makeDefault(Commandrun);
-        Commandrun->setEnabled(graphs_done == 1);
-    });
+    m_analysis.offsetChanged(*this);
 }
 
-void InputDataWindow::makeDefault(QPushButton *button)
+void InputDataWindow::txtybel_Change()
+{
+    m_analysis.magnificationChanged(*this);
+}
+
+void InputDataWindow::Графики_Click()
+{
+    m_analysis.pressGraphs(*this);
+}
+
+void InputDataWindow::Commandrun_Click()
+{
+    m_analysis.pressRun(*this);
+}
+
+QLineEdit *InputDataWindow::box(Box box) const
+{
+    switch (box) {
+    case Box::MinRadius:
+        return min_rad;
+    case Box::Offset:
+        return txte;
+    case Box::Pause:
+        return цикл;
+    case Box::Revolutions:
+        return txtob;
+    case Box::Magnification:
+        return txtybel;
+    }
+    return nullptr;
+}
+
+QPushButton *InputDataWindow::button(Button button) const
+{
+    return button == Button::Graphs ? Графики : Commandrun;
+}
+
+QString InputDataWindow::text(Box which) const
+{
+    return box(which)->text();
+}
+
+void InputDataWindow::setText(Box which, const QString &text)
+{
+    box(which)->setText(text);
+}
+
+void InputDataWindow::setEnabled(Button which, bool enabled)
+{
+    button(which)->setEnabled(enabled);
+}
+
+void InputDataWindow::setDefaultButton(Button which)
 {
     for (QPushButton *candidate : {Графики, Commandrun})
-        candidate->setDefault(candidate == button);
+        candidate->setDefault(candidate == button(which));
+}
+
+void InputDataWindow::showCurveCaptions(const std::array<double, 3> &tops)
+{
+    QLabel *const captions[] = {Labelgr1, Labelgr2, Labelgr3};
+    for (std::size_t i = 0; i < tops.size(); ++i)
+        captions[i]->move(captions[i]->x(), twipsToLogicalPixels(tops[i]));
+    for (QLabel *curveCaption : captions)
+        curveCaption->setVisible(true);
+}
+
+void InputDataWindow::setBusy(bool busy)
+{
+    if (busy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
 }
 
 QPushButton *InputDataWindow::defaultButton() const

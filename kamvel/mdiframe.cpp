@@ -3,6 +3,7 @@
 #include "aboutwindow.h"
 #include "colour.h"
 #include "dialogs.h"
+#include "inputdataform.h"
 #include "inputdatawindow.h"
 #include "programicon.h"
 #include "runtimeerror.h"
@@ -65,7 +66,8 @@ QMdiSubWindow *MdiFrame::showChild(QWidget *child, const QRect &restoredGeometry
 InputDataWindow *MdiFrame::openInputDataWindow()
 {
     auto *window = new InputDataWindow;
-    showChild(window, twipsRect(60, 960, 8880, 7875));
+    using namespace InputDataForm;
+    showChild(window, twipsRect(RestoredLeft, RestoredTop, RestoredWidth, RestoredHeight));
     return window;
 }
 

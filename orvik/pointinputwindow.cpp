@@ -4,13 +4,14 @@
 #include "commandbutton.h"
 #include "drawingsurface.h"
 #include "flywheel.h"
+#include "handlers.h"
 #include "numbers.h"
 #include "randomsequence.h"
-#include "runtimeerror.h"
 #include "stroke.h"
 #include "surfaceexport.h"
 #include "svgicon.h"
 #include "twipsmapper.h"
+#include "widgetplacement.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -196,15 +197,11 @@ void PointInputWindow::setFocusOrder()
 
 void PointInputWindow::connectHandlers()
 {
-    const auto onClick = [this](CommandButton *button, void (PointInputWindow::*handler)()) {
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
-    };
-    onClick(График1, &PointInputWindow::График1_Click);
-    onClick(Command2, &PointInputWindow::Command2_Click);
-    onClick(График2, &PointInputWindow::График2_Click);
-    onClick(Command3, &PointInputWindow::Command3_Click);
-    onClick(График3, &PointInputWindow::График3_Click);
+    connectHandler(График1, &QPushButton::clicked, this, &PointInputWindow::График1_Click);
+    connectHandler(Command2, &QPushButton::clicked, this, &PointInputWindow::Command2_Click);
+    connectHandler(График2, &QPushButton::clicked, this, &PointInputWindow::График2_Click);
+    connectHandler(Command3, &QPushButton::clicked, this, &PointInputWindow::Command3_Click);
+    connectHandler(График3, &QPushButton::clicked, this, &PointInputWindow::График3_Click);
 }
 
 std::array<QLineEdit *, 10> PointInputWindow::fields() const
@@ -214,7 +211,7 @@ std::array<QLineEdit *, 10> PointInputWindow::fields() const
 
 void PointInputWindow::График1_Click()
 {
-    const StrokeSink draw = sinkFor(*График);
+    const StrokeSink draw = sinkFor(График->canvas());
     PointGraphs::eraseGraph1(graph1_y, draw);
     PointGraphs::drawGraph1Axes(draw);
     std::array<QString, 10> texts;
@@ -227,7 +224,7 @@ void PointInputWindow::График1_Click()
 
 void PointInputWindow::График2_Click()
 {
-    const StrokeSink draw = sinkFor(*График);
+    const StrokeSink draw = sinkFor(График->canvas());
     PointGraphs::eraseGraph2(graph2_y, draw);
     PointGraphs::drawGraph2Axes(draw);
     PointGraphs::computeGraph2(graph1_y, graph2_ang, graph2_y);
@@ -242,14 +239,14 @@ void PointInputWindow::Command2_Click()
 {
     const Flywheel::DerivedValues values = Flywheel::derivedValues();
     for (const Stroke &stroke : Flywheel::initialPicture(values))
-        drawStroke(*Маховик, stroke);
+        drawStroke(Маховик->canvas(), stroke);
     for (int k = Flywheel::FirstFrame; k <= Flywheel::LastFrame; ++k) {
         const Flywheel::Frame frame = Flywheel::frame(k, values);
         for (const Stroke &stroke : frame.drawn)
-            drawStroke(*Маховик, stroke);
+            drawStroke(Маховик->canvas(), stroke);
         BusyPause(m_flywheelPauseCount);
         for (const Stroke &stroke : frame.erased)
-            drawStroke(*Маховик, stroke);
+            drawStroke(Маховик->canvas(), stroke);
     }
 }
 

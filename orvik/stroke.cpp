@@ -1,8 +1,8 @@
 #include "stroke.h"
 
-#include "drawingsurface.h"
+#include "raster.h"
 
-void drawStroke(DrawingSurface &surface, const Stroke &stroke)
+void drawStroke(Raster &surface, const Stroke &stroke)
 {
     if (stroke.shape == Stroke::Shape::Line) {
         if (stroke.colour)
@@ -17,7 +17,7 @@ void drawStroke(DrawingSurface &surface, const Stroke &stroke)
     }
 }
 
-StrokeSink sinkFor(DrawingSurface &surface)
+StrokeSink sinkFor(Raster &surface)
 {
     return [&surface](const Stroke &stroke) { drawStroke(surface, stroke); };
 }

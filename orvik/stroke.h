@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-class DrawingSurface;
+class Raster;
 
 // One drawing operation, kept as data so the pictures can be checked without a screen.
 struct Stroke
@@ -45,5 +45,5 @@ struct Stroke
 // strokes before it drawn.
 using StrokeSink = std::function<void(const Stroke &)>;
 
-void drawStroke(DrawingSurface &surface, const Stroke &stroke);
-StrokeSink sinkFor(DrawingSurface &surface);
+void drawStroke(Raster &surface, const Stroke &stroke);
+StrokeSink sinkFor(Raster &surface);

@@ -2,6 +2,7 @@
 // answered as hostile: nothing may crash or hang, every failure must be reported as one of the
 // run-time errors, and the windows must still work afterwards.
 #include "hostiletexts.h"
+#include "inputdatacontrols.h"
 #include "inputdatawindow.h"
 #include "mdiframe.h"
 #include "qtprinters.h"
@@ -73,33 +74,34 @@ TEST(HostileInput, KamvelSurvivesThousandsOfHostileEvents)
             windows[std::uniform_int_distribution<qsizetype>(0, windows.size() - 1)(random)];
         switch (action(random)) {
         case 0:
-            w->min_rad->setText(hostileText(random));
+            InputDataControls(*w).min_rad->setText(hostileText(random));
             break;
         case 1:
-            w->txte->setText(hostileText(random));
+            InputDataControls(*w).txte->setText(hostileText(random));
             break;
         case 2:
-            w->txtybel->setText(hostileText(random));
+            InputDataControls(*w).txtybel->setText(hostileText(random));
             break;
         case 3:
-            w->цикл->setText(hostileTextAtMost(random, 500));
+            InputDataControls(*w).цикл->setText(hostileTextAtMost(random, 500));
             break;
         case 4:
-            w->txtob->setText(hostileTextAtMost(random, 2));
+            InputDataControls(*w).txtob->setText(hostileTextAtMost(random, 2));
             break;
         case 5:
         case 6:
-            w->Графики->click();
+            InputDataControls(*w).Графики->click();
             break;
         case 7:
         case 8:
-            w->Commandrun->click();
+            InputDataControls(*w).Commandrun->click();
             break;
         case 9:
-            w->Optcos->click();
+            InputDataControls(*w).Optcos->click();
             break;
         case 10: {
-            QLineEdit *boxes[] = {w->min_rad, w->txte, w->txtybel};
+            QLineEdit *boxes[] = {InputDataControls(*w).min_rad, InputDataControls(*w).txte,
+                                  InputDataControls(*w).txtybel};
             QLineEdit *box = boxes[std::uniform_int_distribution<int>(0, 2)(random)];
             box->setFocus();
             for (QChar c : hostileText(random).left(8)) {
@@ -137,15 +139,16 @@ TEST(HostileInput, KamvelSurvivesThousandsOfHostileEvents)
 
     // Still usable: a window with the defaults draws its diagrams without any report.
     InputDataWindow *fresh = frame.openInputDataWindow();
-    fresh->цикл->setText(QStringLiteral("0"));
+    const InputDataControls controls(*fresh);
+    controls.цикл->setText(QStringLiteral("0"));
     dialogs.clear();
     dialogs.answerRest({}, {});
-    fresh->Графики->click();
-    EXPECT_EQ(fresh->max_lift, 500);
-    EXPECT_TRUE(fresh->Commandrun->isEnabled());
-    fresh->Commandrun->click();
+    controls.Графики->click();
+    EXPECT_EQ(fresh->analysis().max_lift(), 500);
+    EXPECT_TRUE(controls.Commandrun->isEnabled());
+    controls.Commandrun->click();
     EXPECT_TRUE(dialogs.asked().empty());
-    EXPECT_EQ(fresh->График->Point(2000, 1350), 0xFF0000);
+    EXPECT_EQ(controls.График->Point(2000, 1350), 0xFF0000);
 }
 
 } // namespace

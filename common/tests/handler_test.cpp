@@ -1,7 +1,8 @@
 #include "busypause.h"
 #include "dialogs.h"
-#include "drawingsurface.h"
 #include "dynamicvalue.h"
+#include "fakepauseclock.h"
+#include "raster.h"
 #include "runtimeerror.h"
 #include "scripteddialogs.h"
 
@@ -10,13 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <vector>
 
 namespace {
 
 TEST(RunHandler, StopsAtTheErrorReportsItByNameAndKeepsWhatWasDone)
 {
     ScriptedDialogs dialogs;
-    DrawingSurface surface(1500, 1500);
+    Raster surface(1500, 1500);
     int reached = 0;
     runHandler([&] {
         surface.Line(0, 0, 1499, 0, Colours::Red);
@@ -90,13 +92,44 @@ TEST(DynamicValue, EmptyCountsAsZeroAndTablesCheckTheirBounds)
     EXPECT_THROW(table[-1], RuntimeError);
 }
 
-TEST(BusyPause, CountsAtLeastTheTimeOfItsCounts)
+// Shows what was drawn the moment it is asked to.
+class ShownBeforeThePause final : public RasterView
 {
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
+public:
+    explicit ShownBeforeThePause(const FakePauseClock &clock) : m_clock(clock) {}
+    void scheduleShow() override {}
+    void showNow(const QRect &) override { readingsWhenShown = m_clock.readings; }
+    long long readingsWhenShown = -1;
+
+private:
+    const FakePauseClock &m_clock;
+};
+
+TEST(BusyPause, WaitsTheTimeOfEveryCountOnItsClockAfterShowingTheDrawing)
+{
+    // 200 ns a reading: each count waits exactly one reading beyond the one it starts on.
+    FakePauseClock clock{std::chrono::nanoseconds(BusyPauseNanosecondsPerCount)};
+    Raster surface(1500, 1500);
+    ShownBeforeThePause view(clock);
+    surface.setView(&view);
+    surface.Line(0, 0, 1499, 0, Colours::Red);
+
     BusyPause(9999); // 10000 counts
-    const auto took = Clock::now() - start;
-    EXPECT_GE(took, std::chrono::nanoseconds(10000 * BusyPauseNanosecondsPerCount));
+    EXPECT_EQ(view.readingsWhenShown, 0);
+    EXPECT_EQ(clock.pauses, std::vector<double>{9999});
+    EXPECT_EQ(clock.readings, 1 + 10000);
+
+    // A zero pause counts once; a negative one not at all.
+    BusyPause(0);
+    BusyPause(-5);
+    EXPECT_EQ(clock.pauses, (std::vector<double>{9999, 0, -5}));
+    EXPECT_EQ(clock.readings, 1 + 10000 + 2 + 1);
+
+    // A slow clock: every count still waits until its time has come.
+    FakePauseClock slow{std::chrono::nanoseconds(BusyPauseNanosecondsPerCount / 4)};
+    BusyPause(99);
+    EXPECT_EQ(slow.readings, 1 + 100 * 4);
+    surface.setView(nullptr);
 }
 
 } // namespace

@@ -1,35 +1,65 @@
 // One rotation step of the run without its pause, beside one bare Line for scale, and the pause
-// itself. Run with QT_QPA_PLATFORM=offscreen (set here when nothing else is asked for).
+// itself. The analysis draws on rasters of the design sizes, as in a window that is not shown.
 #include "busypause.h"
-#include "diagrams.h"
-#include "inputdatawindow.h"
+#include "camanalysis.h"
+#include "camform.h"
+#include "inputdataform.h"
+#include "raster.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 namespace {
 
-// A window as the graphs button leaves it with the default entries.
-void fillDefaultDiagrams(InputDataWindow &window)
+// The entries of a new window, and nothing that a run would do with its controls.
+class DefaultEntries final : public CamForm
 {
-    window.max_lift = 0;
-    for (int i = 0; i <= Diagrams::LastStep; ++i) {
-        const KinematicPoint point = sineLaw(500, i);
-        window.s_lift[i] = point.lift;
-        window.v_an[i] = point.velocity;
-        window.a_an[i] = point.acceleration;
-        if (point.lift > window.max_lift)
-            window.max_lift = point.lift;
+public:
+    QString text(Box box) const override
+    {
+        switch (box) {
+        case Box::MinRadius:
+            return m_minRadius;
+        case Box::Offset:
+            return m_offset;
+        case Box::Pause:
+            return m_pause;
+        case Box::Revolutions:
+            return m_revolutions;
+        case Box::Magnification:
+            return m_magnification;
+        }
+        return {};
     }
-}
+    void setText(Box, const QString &) override {}
+    void setEnabled(Button, bool) override {}
+    void setDefaultButton(Button) override {}
+    void showCurveCaptions(const std::array<double, 3> &) override {}
+    void setBusy(bool) override {}
+
+private:
+    QString m_minRadius = QString::fromUtf8(InputDataForm::min_rad.caption);
+    QString m_offset = QString::fromUtf8(InputDataForm::txte.caption);
+    QString m_pause = QString::fromUtf8(InputDataForm::цикл.caption);
+    QString m_revolutions = QString::fromUtf8(InputDataForm::txtob.caption);
+    QString m_magnification = QString::fromUtf8(InputDataForm::txtybel.caption);
+};
+
+// An analysis as the graphs button leaves it with the default entries.
+struct Analysis
+{
+    Analysis() { analysis.pressGraphs(form); }
+    Raster panel{InputDataForm::График.width, InputDataForm::График.height};
+    Raster picture{InputDataForm::Маховик.width, InputDataForm::Маховик.height};
+    DefaultEntries form;
+    CamAnalysis analysis{panel, picture};
+};
 
 void BM_BareLine(benchmark::State &state)
 {
-    InputDataWindow window;
+    Analysis a;
     int n = 0;
     for (auto _ : state) {
-        window.Маховик->Line(200, 300, 2900 + (n & 7), 3100, Colours::Red);
+        a.picture.Line(200, 300, 2900 + (n & 7), 3100, Colours::Red);
         ++n;
     }
 }
@@ -37,16 +67,12 @@ BENCHMARK(BM_BareLine);
 
 void BM_RotationStepWithoutPause(benchmark::State &state)
 {
-    InputDataWindow window;
-    fillDefaultDiagrams(window);
-    window.run_layout = window.compute_run_layout();
-    window.cont_x = window.run_layout.centre_x;
-    window.cont_y = 0;
-    window.trace_col = Colours::Black;
+    Analysis a;
+    a.analysis.startRun();
     int j = 0;
     for (auto _ : state) {
-        window.draw_rotation_step(j);
-        window.draw_profile(Colours::ButtonFace);
+        a.analysis.drawRotationStep(j, a.form);
+        a.analysis.drawProfile(Colours::ButtonFace);
         j = (j + 1) % (CamRun::LastStep + 1);
     }
 }
@@ -54,12 +80,11 @@ BENCHMARK(BM_RotationStepWithoutPause)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameTablesOnly(benchmark::State &state)
 {
-    InputDataWindow window;
-    fillDefaultDiagrams(window);
-    window.run_layout = window.compute_run_layout();
+    Analysis a;
+    a.analysis.startRun();
     int j = 0;
     for (auto _ : state) {
-        window.compute_frame_tables(j);
+        a.analysis.computeFrameTables(j, a.form);
         j = (j + 1) % (CamRun::LastStep + 1);
     }
 }
@@ -67,13 +92,12 @@ BENCHMARK(BM_FrameTablesOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_ContactScanOnly(benchmark::State &state)
 {
-    InputDataWindow window;
-    fillDefaultDiagrams(window);
-    window.run_layout = window.compute_run_layout();
-    window.compute_frame_tables(0);
-    window.draw_profile(Colours::Red);
+    Analysis a;
+    a.analysis.startRun();
+    a.analysis.computeFrameTables(0, a.form);
+    a.analysis.drawProfile(Colours::Red);
     for (auto _ : state)
-        benchmark::DoNotOptimize(window.find_contact());
+        benchmark::DoNotOptimize(a.analysis.findContact(a.form));
 }
 BENCHMARK(BM_ContactScanOnly)->Unit(benchmark::kMicrosecond);
 

@@ -19,6 +19,16 @@
 
 namespace {
 
+// The two controls of the window, by their names.
+QLabel *helpOf(const QWidget &window)
+{
+    return window.findChild<QLabel *>(QStringLiteral("help"));
+}
+StretchedPicture *pictureOf(const QWidget &window)
+{
+    return window.findChild<StretchedPicture *>(QStringLiteral("Image1"));
+}
+
 const QStringList SevenLines = {
     QStringLiteral("Кулачковые механизмы в настоящее время имеют широкое применение в двигателях "
                    "внутреннего сгорания, текстильных машинах, приборах и особенно в машинах "
@@ -76,13 +86,13 @@ TEST(AboutWindow, HelpHoldsTheSevenLinesEachWithItsLineBreakAndAnEmptyLineAfter)
     AboutWindow window;
     EXPECT_EQ(window.objectName(), QStringLiteral("frmО_программе"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("О программе"));
-    EXPECT_EQ(window.help->text(), SevenLines.join(QStringLiteral("\r\n")) + "\r\n\r\n");
+    EXPECT_EQ(helpOf(window)->text(), SevenLines.join(QStringLiteral("\r\n")) + "\r\n\r\n");
 }
 
 TEST(AboutWindow, HelpShowsCyrillicLeftAlignedWrappedAndEndsInEmptySpace)
 {
     AboutWindow window;
-    QLabel *help = window.help;
+    QLabel *help = helpOf(window);
     EXPECT_EQ(help->font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_DOUBLE_EQ(help->font().pointSizeF(), 9.75);
     const QString shownFamily = QFontInfo(help->font()).family();
@@ -111,8 +121,8 @@ TEST(AboutWindow, ControlsKeepTheirTwipsGeometryWhateverTheWindowSize)
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         window.resize(size);
         QCoreApplication::processEvents();
-        EXPECT_EQ(window.help->geometry(), helpRect);
-        EXPECT_EQ(window.Image1->geometry(), pictureRect);
+        EXPECT_EQ(helpOf(window)->geometry(), helpRect);
+        EXPECT_EQ(pictureOf(window)->geometry(), pictureRect);
     }
 }
 
@@ -136,7 +146,7 @@ class StretchedPictureTest : public testing::TestWithParam<QSize>
 TEST_P(StretchedPictureTest, DrawingFillsTheWholeRectangle)
 {
     AboutWindow window;
-    StretchedPicture *picture = window.Image1;
+    StretchedPicture *picture = pictureOf(window);
     picture->resize(GetParam());
     const QImage image = picture->grab().toImage();
     ASSERT_EQ(image.size(), GetParam() * picture->devicePixelRatioF());
@@ -207,9 +217,9 @@ TEST(AboutWindow, FrameNarrowerThanTheLabelCutsOffItsRightPart)
     ASSERT_NE(about, nullptr);
     QCoreApplication::processEvents();
 
-    EXPECT_LT(about->width(), about->help->geometry().right());
-    EXPECT_EQ(about->help->size(), twipsRect(5400, 360, 4935, 4935).size());
-    EXPECT_EQ(about->Image1->size(), twipsRect(600, 240, 4455, 4980).size());
+    EXPECT_LT(about->width(), helpOf(*about)->geometry().right());
+    EXPECT_EQ(helpOf(*about)->size(), twipsRect(5400, 360, 4935, 4935).size());
+    EXPECT_EQ(pictureOf(*about)->size(), twipsRect(600, 240, 4455, 4980).size());
 }
 
 } // namespace

@@ -15,8 +15,9 @@ constexpr double PanelHeight = 7600;
 
 TEST(RunLayoutTest, DesignSizesGiveTheDesignLayout)
 {
-    const double band = bandHeight(PanelHeight);
-    const RunLayout l = runLayoutFor(PictureWidth, PictureHeight, PanelWidth, band);
+    const DiagramLayout panel = computeDiagramLayout(PanelWidth, PanelHeight);
+    const double band = panel.band;
+    const RunLayout l = runLayoutFor(PictureWidth, PictureHeight, panel);
     EXPECT_EQ(band, 1850);
     EXPECT_EQ(l.centre_x, 1807.5f);
     EXPECT_EQ(l.centre_y, 1987.5f);
@@ -35,7 +36,7 @@ TEST(RunLayoutTest, DesignSizesGiveTheDesignLayout)
 
 TEST(RunLayoutTest, OddSizesKeepSinglePrecision)
 {
-    const RunLayout l = runLayoutFor(1000.1, 777.7, 333.3, bandHeight(1000));
+    const RunLayout l = runLayoutFor(1000.1, 777.7, computeDiagramLayout(333.3, 1000));
     EXPECT_EQ(l.centre_x, float(1000.1 / 2));
     EXPECT_EQ(l.rod_y, float(777.7 / 8));
     EXPECT_EQ(l.plot_right, float(333.3 - 300));

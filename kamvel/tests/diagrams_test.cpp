@@ -1,17 +1,17 @@
 #include "diagrams.h"
-#include "inputdatawindow.h"
+#include "fakecamform.h"
 #include "qtprinters.h"
 #include "scripteddialogs.h"
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <array>
 
 #include <cmath>
 
 namespace {
+
+using Box = CamForm::Box;
 
 TEST(DiagramLayout, DesignSizesGiveTheDesignValues)
 {
@@ -60,39 +60,23 @@ class GraphsTest : public testing::Test
 protected:
     void press(const QString &magnification = QStringLiteral("500"))
     {
-        window.txtybel->setText(magnification);
-        window.Графики->click();
+        form.setText(Box::Magnification, magnification);
+        form.pressGraphs();
     }
-    std::int64_t at(double x, double y) const { return window.График->Point(x, y); }
+    std::int64_t at(double x, double y) const { return form.panel.Point(x, y); }
 
     ScriptedDialogs dialogs;
-    InputDataWindow window;
+    FakeCamForm form;
     static constexpr std::int64_t Blue = 0xFF0000;
 };
-
-TEST_F(GraphsTest, OpensWithTheDefaultEntriesAndTheRunButtonDisabled)
-{
-    EXPECT_EQ(window.min_rad->text(), QStringLiteral("550"));
-    EXPECT_EQ(window.txte->text(), QStringLiteral("0"));
-    EXPECT_EQ(window.цикл->text(), QStringLiteral("100000"));
-    EXPECT_EQ(window.txtob->text(), QStringLiteral("1"));
-    EXPECT_EQ(window.txtybel->text(), QStringLiteral("500"));
-    EXPECT_TRUE(window.Графики->isEnabled());
-    EXPECT_FALSE(window.Commandrun->isEnabled());
-    EXPECT_EQ(window.Commandrun->text(), QStringLiteral("Запустить маховик"));
-    EXPECT_FALSE(window.Labelgr1->isVisibleTo(&window));
-    EXPECT_EQ(window.График->Width(), 4800);
-    EXPECT_EQ(window.Маховик->Height(), 3975);
-    EXPECT_EQ(window.defaultButton(), nullptr);
-}
 
 TEST_F(GraphsTest, FirstPressDrawsAxesInBlackAndCurvesInBlue)
 {
     press();
-    EXPECT_EQ(window.graphs_done, 1);
-    EXPECT_EQ(window.max_lift, 500);
-    EXPECT_EQ(window.band_h, 1850);
-    EXPECT_TRUE(window.Commandrun->isEnabled());
+    EXPECT_EQ(form.analysis.graphs_done(), 1);
+    EXPECT_EQ(form.analysis.max_lift(), 500);
+    EXPECT_EQ(form.analysis.band_h(), 1850);
+    EXPECT_TRUE(form.runEnabled);
     EXPECT_TRUE(dialogs.asked().empty());
 
     // Vertical axes and zero lines of the four bands.
@@ -114,35 +98,31 @@ TEST_F(GraphsTest, FirstPressDrawsAxesInBlackAndCurvesInBlue)
     // The acceleration analogue dips to 6050, into the lowest band.
     EXPECT_EQ(at(2000, 6050), Blue);
 
-    const QWidget *surface = window.График;
-    EXPECT_EQ(window.Labelgr1->mapTo(surface, QPoint()).y(), 27);
-    EXPECT_EQ(window.Labelgr2->mapTo(surface, QPoint()).y(), 157);
-    EXPECT_EQ(window.Labelgr3->mapTo(surface, QPoint()).y(), 280);
-    EXPECT_TRUE(window.Labelgr3->isVisibleTo(&window));
+    EXPECT_EQ(form.captionTops, (std::array<double, 3>{400, 2350, 4200}));
 }
 
 TEST_F(GraphsTest, ASecondPressLeavesNoPixelOfTheFirstCurves)
 {
     press(QStringLiteral("500"));
     press(QStringLiteral("300"));
-    InputDataWindow fresh;
-    fresh.txtybel->setText(QStringLiteral("300"));
-    fresh.Графики->click();
-    EXPECT_EQ(window.График->raster(), fresh.График->raster());
-    EXPECT_EQ(window.max_lift, 300);
+    FakeCamForm fresh;
+    fresh.setText(CamForm::Box::Magnification, QStringLiteral("300"));
+    fresh.pressGraphs();
+    EXPECT_EQ(form.panel.image(), fresh.panel.image());
+    EXPECT_EQ(form.analysis.max_lift(), 300);
 }
 
 TEST_F(GraphsTest, MagnificationZeroAndNegative)
 {
     press(QStringLiteral("0"));
-    EXPECT_EQ(window.max_lift, 0);
-    EXPECT_EQ(at(2000, 1350), window.График->Point(2000, 1000)); // nothing above the zero line
-    EXPECT_EQ(at(2000, 1850), Blue);                             // the curve lies on the axis
+    EXPECT_EQ(form.analysis.max_lift(), 0);
+    EXPECT_EQ(at(2000, 1350), form.panel.Point(2000, 1000)); // nothing above the zero line
+    EXPECT_EQ(at(2000, 1850), Blue);                         // the curve lies on the axis
 
     press(QStringLiteral("-500"));
-    EXPECT_EQ(window.max_lift, 0);
+    EXPECT_EQ(form.analysis.max_lift(), 0);
     EXPECT_EQ(at(2000, 2350), Blue); // mirrored below the zero line
-    EXPECT_EQ(window.s_lift[45].toDouble(), -500);
+    EXPECT_EQ(form.analysis.s_lift()[45].toDouble(), -500);
 }
 
 TEST_F(GraphsTest, AMagnificationThatIsNoNumberStopsThePressWithTheError)
@@ -150,8 +130,8 @@ TEST_F(GraphsTest, AMagnificationThatIsNoNumberStopsThePressWithTheError)
     press(QStringLiteral("пятьсот"));
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_TRUE(dialogs.asked()[0].text.contains(QStringLiteral("Несоответствие типа")));
-    EXPECT_EQ(window.graphs_done, 1); // set before the tables are computed
-    EXPECT_FALSE(window.Commandrun->isEnabled());
+    EXPECT_EQ(form.analysis.graphs_done(), 1); // set before the tables are computed
+    EXPECT_FALSE(form.runEnabled);
 }
 
 } // namespace

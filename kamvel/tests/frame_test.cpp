@@ -1,3 +1,4 @@
+#include "inputdatacontrols.h"
 #include "inputdatawindow.h"
 #include "mdiframe.h"
 #include "qtprinters.h"
@@ -85,7 +86,7 @@ TEST_F(FrameTest, NewAndPrintOnlyShowTheirBoxes)
 TEST_F(FrameTest, ExitWithCancelKeepsEverythingAndWithOkEnds)
 {
     QSignalSpy ended(frame.get(), &MdiFrame::exitConfirmed);
-    first->txtybel->setText(QStringLiteral("300"));
+    InputDataControls(*first).txtybel->setText(QStringLiteral("300"));
     dialogs.answerMessage(MsgBoxAnswer::Cancel);
     frame->mnuВыход->trigger();
     ASSERT_EQ(dialogs.asked().size(), 1u);
@@ -95,7 +96,7 @@ TEST_F(FrameTest, ExitWithCancelKeepsEverythingAndWithOkEnds)
     EXPECT_EQ(ended.count(), 0);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->area()->subWindowList().size(), 1);
-    EXPECT_EQ(first->txtybel->text(), QStringLiteral("300"));
+    EXPECT_EQ(InputDataControls(*first).txtybel->text(), QStringLiteral("300"));
 
     dialogs.answerMessage(MsgBoxAnswer::Ok);
     frame->mnuВыход->trigger();
@@ -114,16 +115,16 @@ TEST_F(FrameTest, InputDataWindowsAreIndependent)
     ASSERT_NE(second, first);
     EXPECT_TRUE(frame->area()->activeSubWindow()->isMaximized());
 
-    const QImage untouched = first->График->raster();
-    second->txtybel->setText(QStringLiteral("700"));
-    second->Графики->click();
-    EXPECT_EQ(second->max_lift, 700);
-    EXPECT_EQ(first->max_lift, 0);
-    EXPECT_EQ(first->graphs_done, 0);
-    EXPECT_FALSE(first->Commandrun->isEnabled());
-    EXPECT_EQ(first->txtybel->text(), QStringLiteral("500"));
-    EXPECT_EQ(first->График->raster(), untouched);
-    EXPECT_NE(second->График->raster(), untouched);
+    const QImage untouched = InputDataControls(*first).График->raster();
+    InputDataControls(*second).txtybel->setText(QStringLiteral("700"));
+    InputDataControls(*second).Графики->click();
+    EXPECT_EQ(second->analysis().max_lift(), 700);
+    EXPECT_EQ(first->analysis().max_lift(), 0);
+    EXPECT_EQ(first->analysis().graphs_done(), 0);
+    EXPECT_FALSE(InputDataControls(*first).Commandrun->isEnabled());
+    EXPECT_EQ(InputDataControls(*first).txtybel->text(), QStringLiteral("500"));
+    EXPECT_EQ(InputDataControls(*first).График->raster(), untouched);
+    EXPECT_NE(InputDataControls(*second).График->raster(), untouched);
 }
 
 TEST_F(FrameTest, ManyWindowsOpenAndCloseWithoutLeavingAnyBehind)
@@ -145,70 +146,71 @@ class InputWindowTest : public testing::Test
 protected:
     ScriptedDialogs dialogs;
     InputDataWindow window;
+    InputDataControls controls{window};
 };
 
 TEST_F(InputWindowTest, CosineIsRefusedAndSineStaysSelected)
 {
-    window.Optcos->click();
+    controls.Optcos->click();
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_EQ(dialogs.asked()[0].text,
               QStringLiteral("Программа работает только с синусоидой y=Sin(x)"));
     EXPECT_EQ(dialogs.asked()[0].title, QStringLiteral("y=cos(x)"));
     EXPECT_EQ(dialogs.asked()[0].style, 0);
-    EXPECT_TRUE(window.OptSin->isChecked());
-    EXPECT_FALSE(window.Optcos->isChecked());
+    EXPECT_TRUE(controls.OptSin->isChecked());
+    EXPECT_FALSE(controls.Optcos->isChecked());
 }
 
 TEST_F(InputWindowTest, EditsMoveTheDefaultButtonAndTheOffsetEnablesTheRunOnlyAfterGraphs)
 {
-    window.txte->setText(QStringLiteral("10"));
-    EXPECT_EQ(window.defaultButton(), window.Commandrun);
-    EXPECT_FALSE(window.Commandrun->isEnabled());
-    window.min_rad->setText(QStringLiteral("600"));
-    EXPECT_EQ(window.defaultButton(), window.Графики);
-    window.txte->setText(QStringLiteral("20"));
-    window.txtybel->setText(QStringLiteral("400"));
-    EXPECT_EQ(window.defaultButton(), window.Графики);
+    controls.txte->setText(QStringLiteral("10"));
+    EXPECT_EQ(controls.defaultButton(), controls.Commandrun);
+    EXPECT_FALSE(controls.Commandrun->isEnabled());
+    controls.min_rad->setText(QStringLiteral("600"));
+    EXPECT_EQ(controls.defaultButton(), controls.Графики);
+    controls.txte->setText(QStringLiteral("20"));
+    controls.txtybel->setText(QStringLiteral("400"));
+    EXPECT_EQ(controls.defaultButton(), controls.Графики);
 
-    window.Графики->click();
-    window.Commandrun->setEnabled(false); // as a run leaves it
-    window.txte->setText(QStringLiteral("0"));
-    EXPECT_TRUE(window.Commandrun->isEnabled());
+    controls.Графики->click();
+    controls.Commandrun->setEnabled(false); // as a run leaves it
+    controls.txte->setText(QStringLiteral("0"));
+    EXPECT_TRUE(controls.Commandrun->isEnabled());
 }
 
 TEST_F(InputWindowTest, EnterPressesTheDefaultButton)
 {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.txtybel->setFocus();
-    QTest::keyClick(window.txtybel, Qt::Key_Return); // no default button yet: nothing happens
-    EXPECT_EQ(window.graphs_done, 0);
+    controls.txtybel->setFocus();
+    QTest::keyClick(controls.txtybel, Qt::Key_Return); // no default button yet: nothing happens
+    EXPECT_EQ(window.analysis().graphs_done(), 0);
 
-    window.txtybel->setText(QStringLiteral("450"));
-    QTest::keyClick(window.txtybel, Qt::Key_Return);
-    EXPECT_EQ(window.graphs_done, 1);
-    EXPECT_EQ(window.max_lift, 450);
+    controls.txtybel->setText(QStringLiteral("450"));
+    QTest::keyClick(controls.txtybel, Qt::Key_Return);
+    EXPECT_EQ(window.analysis().graphs_done(), 1);
+    EXPECT_EQ(window.analysis().max_lift(), 450);
 
     // The focused button takes Enter itself.
-    window.txte->setText(QStringLiteral("5")); // Commandrun becomes the default
-    window.Графики->setFocus();
-    window.txtybel->setText(QStringLiteral("300"));
-    window.txte->setText(QStringLiteral("6"));
-    QTest::keyClick(window.Графики, Qt::Key_Return);
-    EXPECT_EQ(window.max_lift, 300);
+    controls.txte->setText(QStringLiteral("5")); // Commandrun becomes the default
+    controls.Графики->setFocus();
+    controls.txtybel->setText(QStringLiteral("300"));
+    controls.txte->setText(QStringLiteral("6"));
+    QTest::keyClick(controls.Графики, Qt::Key_Return);
+    EXPECT_EQ(window.analysis().max_lift(), 300);
 }
 
 TEST_F(InputWindowTest, ControlsCarryAccessibleNames)
 {
-    EXPECT_EQ(window.min_rad->accessibleName(), QStringLiteral("Минимальный радиус кулачка"));
-    EXPECT_EQ(window.txte->accessibleName(), QStringLiteral("Дезаксиал"));
-    EXPECT_EQ(window.цикл->accessibleName(), QStringLiteral("цикл"));
-    EXPECT_EQ(window.txtob->accessibleName(), QStringLiteral("обороты"));
-    EXPECT_EQ(window.txtybel->accessibleName(), QStringLiteral("увеличение"));
-    EXPECT_EQ(window.Commandrun->accessibleName(), QStringLiteral("Запустить маховик"));
-    EXPECT_EQ(window.Label1->accessibleName(), QStringLiteral("Лабораторная работа №6"));
-    EXPECT_EQ(window.График->accessibleName(), QStringLiteral("График"));
-    EXPECT_EQ(window.Маховик->accessibleName(), QStringLiteral("Маховик"));
+    EXPECT_EQ(controls.min_rad->accessibleName(), QStringLiteral("Минимальный радиус кулачка"));
+    EXPECT_EQ(controls.txte->accessibleName(), QStringLiteral("Дезаксиал"));
+    EXPECT_EQ(controls.цикл->accessibleName(), QStringLiteral("цикл"));
+    EXPECT_EQ(controls.txtob->accessibleName(), QStringLiteral("обороты"));
+    EXPECT_EQ(controls.txtybel->accessibleName(), QStringLiteral("увеличение"));
+    EXPECT_EQ(controls.Commandrun->accessibleName(), QStringLiteral("Запустить маховик"));
+    EXPECT_EQ(controls.Label1->accessibleName(), QStringLiteral("Лабораторная работа №6"));
+    EXPECT_EQ(controls.График->accessibleName(), QStringLiteral("График"));
+    EXPECT_EQ(controls.Маховик->accessibleName(), QStringLiteral("Маховик"));
 }
 
 TEST(RussianToolkitTexts, DialogButtonsAndContextMenusAreRussian)

@@ -1,14 +1,12 @@
+#include "fakecamform.h"
 #include "inputchecks.h"
-#include "inputdatawindow.h"
 #include "scripteddialogs.h"
 
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
 
 #include <functional>
 #include <vector>
@@ -16,6 +14,8 @@
 namespace {
 
 using Kind = ScriptedDialogs::Kind;
+using Box = CamForm::Box;
+using Button = CamForm::Button;
 
 const QString Error = QStringLiteral("Ошибка ввода!");
 const QString EmptyRadiusFirstPress =
@@ -85,13 +85,13 @@ TEST(InputCheckTexts, JoinTheirPartsAroundNumbersLedByABlankOrAMinus)
         EXPECT_EQ(c.built, c.expected);
 }
 
-// A new window with the design layout and default entries; every dialog comes from the script.
+// A new analysis with the design layout and default entries; every dialog comes from the script.
 class GraphsButtonChecks : public ::testing::Test
 {
 protected:
-    void press() { window.Графики->click(); }
+    void press() { form.pressGraphs(); }
     // The diagrams were drawn: the run button is enabled only at the end of the drawing.
-    bool drawn() const { return window.Commandrun->isEnabled(); }
+    bool drawn() const { return form.runEnabled; }
     bool reportedTypeMismatch() const
     {
         return !dialogs.asked().empty() && dialogs.asked().back().style == MsgBoxStyle::Critical &&
@@ -99,7 +99,7 @@ protected:
     }
 
     ScriptedDialogs dialogs;
-    InputDataWindow window;
+    FakeCamForm form;
 };
 
 TEST_F(GraphsButtonChecks, DefaultsDrawWithoutAnyDialog)
@@ -107,19 +107,19 @@ TEST_F(GraphsButtonChecks, DefaultsDrawWithoutAnyDialog)
     press();
     expectDialogs(dialogs.asked(), {});
     EXPECT_TRUE(drawn());
-    EXPECT_EQ(window.rad_high, 1937.5);
-    EXPECT_EQ(window.graph_clicks, 1);
+    EXPECT_EQ(form.analysis.rad_high(), 1937.5);
+    EXPECT_EQ(form.analysis.graph_clicks(), 1);
 }
 
 TEST_F(GraphsButtonChecks, EmptyRadiusIsAskedForUntilSomethingIsEntered)
 {
-    window.min_rad->setText(QString());
+    form.setText(Box::MinRadius, QString());
     dialogs.answerInput(QString());
     dialogs.answerInput(QStringLiteral("600"));
     press();
     expectDialogs(dialogs.asked(), {input(EmptyRadiusFirstPress), input(EmptyRadiusFirstPress)});
-    EXPECT_EQ(window.min_rad->text(), QStringLiteral("600"));
-    EXPECT_EQ(window.msg_text, EmptyRadiusFirstPress);
+    EXPECT_EQ(form.text(Box::MinRadius), QStringLiteral("600"));
+    EXPECT_EQ(form.analysis.msg_text(), EmptyRadiusFirstPress);
     EXPECT_TRUE(drawn());
 }
 
@@ -127,14 +127,14 @@ TEST_F(GraphsButtonChecks, EmptyRadiusIsAskedForUntilSomethingIsEntered)
 // to the range check, where it cannot be converted.
 TEST_F(GraphsButtonChecks, NonNumericRadiusIsTheConversionError)
 {
-    window.min_rad->setText(QString());
+    form.setText(Box::MinRadius, QString());
     dialogs.answerInput(QStringLiteral("много"));
     press();
     ASSERT_EQ(dialogs.asked().size(), 2u);
     EXPECT_TRUE(reportedTypeMismatch());
     EXPECT_FALSE(drawn());
-    EXPECT_EQ(window.graphs_done, 0);
-    EXPECT_EQ(window.graph_clicks, 0);
+    EXPECT_EQ(form.analysis.graphs_done(), 0);
+    EXPECT_EQ(form.analysis.graph_clicks(), 0);
 }
 
 struct RangeCase
@@ -151,15 +151,15 @@ class RangeAnswers : public GraphsButtonChecks, public ::testing::WithParamInter
 
 TEST_P(RangeAnswers, WarnAfterAnAnswerNearOrAboveTheBound)
 {
-    window.min_rad->setText(QStringLiteral("2000"));
+    form.setText(Box::MinRadius, QStringLiteral("2000"));
     for (const QString &answer : GetParam().answers)
         dialogs.answerInput(answer);
     press();
     expectDialogs(dialogs.asked(), GetParam().dialogs);
-    EXPECT_EQ(window.min_rad->text(), GetParam().accepted);
+    EXPECT_EQ(form.text(Box::MinRadius), GetParam().accepted);
     EXPECT_TRUE(drawn());
     const bool warned = GetParam().dialogs.size() > GetParam().answers.size();
-    EXPECT_EQ(window.msg_answer, warned ? QStringLiteral("1") : QString());
+    EXPECT_EQ(form.analysis.msg_answer(), warned ? QStringLiteral("1") : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,10 +193,10 @@ TEST(GraphsButtonRadius, BoundsOnTheFirstPress)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.radius);
         ScriptedDialogs script;
-        InputDataWindow fresh;
-        fresh.min_rad->setText(QString::fromLatin1(c.radius));
+        FakeCamForm fresh;
+        fresh.setText(Box::MinRadius, QString::fromLatin1(c.radius));
         script.answerInput(QStringLiteral("550"));
-        fresh.Графики->click();
+        fresh.pressGraphs();
         // A radius typed into the window close to the bound passes without a warning.
         expectDialogs(script.asked(),
                       c.passes ? std::vector<Expected>{} : std::vector{input(RangeFirstPress)});
@@ -205,14 +205,14 @@ TEST(GraphsButtonRadius, BoundsOnTheFirstPress)
 
 TEST_F(GraphsButtonChecks, BoundOfALaterPressLeavesRoomForThePreviousLift)
 {
-    window.min_rad->setText(QStringLiteral("1500"));
+    form.setText(Box::MinRadius, QStringLiteral("1500"));
     press();
     expectDialogs(dialogs.asked(), {});
 
     dialogs.answerInput(QStringLiteral("1400"));
     press();
     expectDialogs(dialogs.asked(), {input(RangeLaterPress)});
-    EXPECT_EQ(window.rad_high, 1437.5);
+    EXPECT_EQ(form.analysis.rad_high(), 1437.5);
 }
 
 TEST_F(GraphsButtonChecks, EmptyOrNonNumericRangeAnswerIsTheConversionError)
@@ -220,14 +220,14 @@ TEST_F(GraphsButtonChecks, EmptyOrNonNumericRangeAnswerIsTheConversionError)
     for (const QString &answer : {QString(), QStringLiteral("abc")}) {
         SCOPED_TRACE(answer.toStdString());
         dialogs.clear();
-        window.min_rad->setText(QStringLiteral("2000"));
+        form.setText(Box::MinRadius, QStringLiteral("2000"));
         dialogs.answerInput(answer);
         press();
         ASSERT_EQ(dialogs.asked().size(), 2u);
         EXPECT_TRUE(reportedTypeMismatch());
         EXPECT_FALSE(drawn());
-        EXPECT_EQ(window.graphs_done, 0);
-        EXPECT_EQ(window.graph_clicks, 0);
+        EXPECT_EQ(form.analysis.graphs_done(), 0);
+        EXPECT_EQ(form.analysis.graph_clicks(), 0);
     }
 }
 
@@ -259,8 +259,8 @@ private:
 
 TEST_F(GraphsButtonChecks, EmptyOffsetIsAskedAfterTheRadiusAndSendsBackToTheRadiusChecks)
 {
-    window.min_rad->setText(QStringLiteral("2000"));
-    window.txte->setText(QString());
+    form.setText(Box::MinRadius, QStringLiteral("2000"));
+    form.setText(Box::Offset, QString());
     dialogs.answerInput(QStringLiteral("550"));
     dialogs.answerInput(QString());
     dialogs.answerInput(QStringLiteral("15"));
@@ -271,24 +271,24 @@ TEST_F(GraphsButtonChecks, EmptyOffsetIsAskedAfterTheRadiusAndSendsBackToTheRadi
     // empty-radius check notices.
     spy.onAsked = [&](const QString &text) {
         if (text == OffsetPrompt && ++offsetPrompts == 2)
-            window.min_rad->setText(QString());
+            form.setText(Box::MinRadius, QString());
     };
     press();
     expectDialogs(dialogs.asked(),
                   {input(RangeFirstPress), input(OffsetPrompt, QStringLiteral("Orvik6")),
                    input(OffsetPrompt, QStringLiteral("Orvik6")), input(EmptyRadiusFirstPress)});
-    EXPECT_EQ(window.txte->text(), QStringLiteral("15"));
-    EXPECT_EQ(window.min_rad->text(), QStringLiteral("700"));
+    EXPECT_EQ(form.text(Box::Offset), QStringLiteral("15"));
+    EXPECT_EQ(form.text(Box::MinRadius), QStringLiteral("700"));
     EXPECT_TRUE(drawn());
 }
 
 TEST_F(GraphsButtonChecks, OffsetPromptLeavesTheLastTextBuilt)
 {
-    window.txte->setText(QString());
+    form.setText(Box::Offset, QString());
     dialogs.answerInput(QStringLiteral("0"));
     press();
     expectDialogs(dialogs.asked(), {input(OffsetPrompt, QStringLiteral("Orvik6"))});
-    EXPECT_EQ(window.msg_text, QString());
+    EXPECT_EQ(form.analysis.msg_text(), QString());
 }
 
 TEST_F(GraphsButtonChecks, FourthPressRemindsOfTheRunButtonAndStillDraws)
@@ -296,17 +296,17 @@ TEST_F(GraphsButtonChecks, FourthPressRemindsOfTheRunButtonAndStillDraws)
     for (int i = 1; i <= 3; ++i)
         press();
     expectDialogs(dialogs.asked(), {});
-    EXPECT_EQ(window.graph_clicks, 3);
+    EXPECT_EQ(form.analysis.graph_clicks(), 3);
 
-    window.txtybel->setText(QStringLiteral("300"));
+    form.setText(Box::Magnification, QStringLiteral("300"));
     press();
     expectDialogs(dialogs.asked(),
                   {{Kind::Message, QStringLiteral("Нажмите кнопку Запустить маховик"),
                     QStringLiteral("Orvik")}});
-    EXPECT_FALSE(window.Графики->isEnabled());
-    EXPECT_EQ(window.graph_clicks, 1);
-    EXPECT_EQ(window.max_lift, 300);
-    EXPECT_EQ(window.График->Point(2000, 1850 - 300), 0xFF0000);
+    EXPECT_FALSE(form.graphsEnabled);
+    EXPECT_EQ(form.analysis.graph_clicks(), 1);
+    EXPECT_EQ(form.analysis.max_lift(), 300);
+    EXPECT_EQ(form.panel.Point(2000, 1850 - 300), 0xFF0000);
 
     press();
     EXPECT_EQ(dialogs.asked().size(), 1u);
@@ -314,14 +314,14 @@ TEST_F(GraphsButtonChecks, FourthPressRemindsOfTheRunButtonAndStillDraws)
 
 TEST_F(GraphsButtonChecks, PressEndedByAnErrorDoesNotCountTowardsTheReminder)
 {
-    window.min_rad->setText(QStringLiteral("x"));
+    form.setText(Box::MinRadius, QStringLiteral("x"));
     press();
-    window.min_rad->setText(QStringLiteral("550"));
+    form.setText(Box::MinRadius, QStringLiteral("550"));
     for (int i = 1; i <= 3; ++i)
         press();
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_TRUE(reportedTypeMismatch());
-    EXPECT_TRUE(window.Графики->isEnabled());
+    EXPECT_TRUE(form.graphsEnabled);
 }
 
 struct MagnificationCase
@@ -340,14 +340,14 @@ class MagnificationAnswers : public GraphsButtonChecks,
 
 TEST_P(MagnificationAnswers, AreAskedForUntilNoLargerThanABand)
 {
-    window.txtybel->setText(GetParam().typed);
+    form.setText(Box::Magnification, GetParam().typed);
     for (const QString &answer : GetParam().answers)
         dialogs.answerInput(answer);
     press();
     expectDialogs(dialogs.asked(), GetParam().dialogs);
     EXPECT_TRUE(drawn());
-    EXPECT_EQ(window.band_h, 1850);
-    EXPECT_EQ(window.max_lift, GetParam().lift);
+    EXPECT_EQ(form.analysis.band_h(), 1850);
+    EXPECT_EQ(form.analysis.max_lift(), GetParam().lift);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -372,14 +372,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GraphsButtonChecks, EmptyMagnificationAnswerIsTheConversionErrorAfterTheLayout)
 {
-    window.txtybel->setText(QStringLiteral("5000"));
+    form.setText(Box::Magnification, QStringLiteral("5000"));
     dialogs.answerInput(QString());
     press();
     ASSERT_EQ(dialogs.asked().size(), 2u);
     EXPECT_TRUE(reportedTypeMismatch());
     EXPECT_FALSE(drawn());
-    EXPECT_EQ(window.graphs_done, 1);
-    EXPECT_EQ(window.graph_clicks, 1);
+    EXPECT_EQ(form.analysis.graphs_done(), 1);
+    EXPECT_EQ(form.analysis.graph_clicks(), 1);
 }
 
 class ScopedDefaultLocale
@@ -395,8 +395,8 @@ private:
 TEST_F(GraphsButtonChecks, PromptsWriteAPointWhenTheLocaleWritesAComma)
 {
     const ScopedDefaultLocale russian(QLocale(QLocale::Russian, QLocale::Russia));
-    window.min_rad->setText(QStringLiteral("2000"));
-    window.txtybel->setText(QStringLiteral("1900,5"));
+    form.setText(Box::MinRadius, QStringLiteral("2000"));
+    form.setText(Box::Magnification, QStringLiteral("1900,5"));
     dialogs.answerInput(QStringLiteral("1000,5"));
     dialogs.answerInput(QStringLiteral("1849,5"));
     press();
@@ -404,35 +404,35 @@ TEST_F(GraphsButtonChecks, PromptsWriteAPointWhenTheLocaleWritesAComma)
         dialogs.asked(),
         {input(RangeFirstPress),
          input(QStringLiteral("Неверно введено: увеличение= 1900.5  Введите увеличение< 1850"))});
-    EXPECT_EQ(window.max_lift, 1849.5);
+    EXPECT_EQ(form.analysis.max_lift(), 1849.5);
 }
 
 TEST_F(GraphsButtonChecks, AnswersRunTheChangeHandlersOfTheirBoxes)
 {
     press();
-    window.txtybel->setText(QStringLiteral("5000"));
-    window.min_rad->setText(QString());
-    window.txte->setText(QString());
-    ASSERT_EQ(window.defaultButton(), window.Commandrun);
-    window.Commandrun->setEnabled(false);
+    form.setText(Box::Magnification, QStringLiteral("5000"));
+    form.setText(Box::MinRadius, QString());
+    form.setText(Box::Offset, QString());
+    ASSERT_EQ(form.defaultButton, Button::Run);
+    form.runEnabled = false;
 
     dialogs.answerInput(QStringLiteral("550"));
     dialogs.answerInput(QStringLiteral("7"));
     dialogs.answerInput(QStringLiteral("100"));
     DialogSpy spy;
-    std::vector<QPushButton *> defaults;
+    std::vector<std::optional<Button>> defaults;
     std::vector<bool> runEnabled;
     spy.onAsked = [&](const QString &) {
-        defaults.push_back(window.defaultButton());
-        runEnabled.push_back(window.Commandrun->isEnabled());
+        defaults.push_back(form.defaultButton);
+        runEnabled.push_back(form.runEnabled);
     };
     press();
     ASSERT_EQ(dialogs.asked().size(), 3u);
     // Seen when the next dialog opens: the radius answer, then the offset answer.
     EXPECT_EQ(defaults,
-              (std::vector<QPushButton *>{window.Commandrun, window.Графики, window.Commandrun}));
+              (std::vector<std::optional<Button>>{Button::Run, Button::Graphs, Button::Run}));
     EXPECT_EQ(runEnabled, (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(window.defaultButton(), window.Графики);
+    EXPECT_EQ(form.defaultButton, Button::Graphs);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Runs on a real X display: the frames of a run must be in the X server while the run button's
 // handler is still busy, since it never returns to the event loop before the run ends.
+#include "inputdatacontrols.h"
 #include "inputdatawindow.h"
 #include "scripteddialogs.h"
 
@@ -51,14 +52,15 @@ TEST(RunOnXDisplayTest, OutlineAndFollowerShowWhileTheHandlerRuns)
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     ScriptedDialogs dialogs;
     InputDataWindow window;
+    const InputDataControls controls(window);
     window.setGeometry(0, 0, 800, 540);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.Графики_Click();
-    ASSERT_TRUE(window.Commandrun->isEnabled());
+    controls.Графики->click();
+    ASSERT_TRUE(controls.Commandrun->isEnabled());
     QTest::qWait(100);
 
-    const QRect picture(window.Маховик->mapToGlobal(QPoint(0, 0)), window.Маховик->size());
+    const QRect picture(controls.Маховик->mapToGlobal(QPoint(0, 0)), controls.Маховик->size());
     std::atomic<bool> handlerDone = false;
     struct Grab
     {
@@ -69,7 +71,7 @@ TEST(RunOnXDisplayTest, OutlineAndFollowerShowWhileTheHandlerRuns)
     };
     std::vector<Grab> grabs;
     // About 20 ms a frame, two seconds a run: the grabs land in the pauses of the first half.
-    window.цикл->setText(QStringLiteral("100000"));
+    controls.цикл->setText(QStringLiteral("100000"));
     std::thread grabber([&] {
         for (int n = 0; n < 5; ++n) {
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
@@ -83,7 +85,7 @@ TEST(RunOnXDisplayTest, OutlineAndFollowerShowWhileTheHandlerRuns)
             grabs.push_back(grab);
         }
     });
-    window.Commandrun_Click();
+    controls.Commandrun->click();
     handlerDone = true;
     grabber.join();
 

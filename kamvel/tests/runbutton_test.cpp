@@ -1,36 +1,35 @@
-#include "inputdatawindow.h"
+#include "fakecamform.h"
+#include "fakepauseclock.h"
 #include "runtimeerror.h"
 #include "scripteddialogs.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
-
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
+
+using Box = CamForm::Box;
 
 const std::int64_t Red = Colours::Red.code();
 const std::int64_t Blue = Colours::Blue.code();
 const std::int64_t Black = Colours::Black.code();
 
-// A window after a press of Графики with the default entries, and no hold between frames.
+// An analysis after a press of Графики with the default entries, and no hold between frames.
 class RunTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        window.цикл->setText(QStringLiteral("0"));
-        window.Графики_Click();
+        form.setText(Box::Pause, QStringLiteral("0"));
+        form.pressGraphs();
         ASSERT_TRUE(dialogs.asked().empty());
-        ASSERT_TRUE(window.Commandrun->isEnabled());
+        ASSERT_TRUE(form.runEnabled);
     }
-    std::int64_t picture(double x, double y) const { return window.Маховик->Point(x, y); }
-    std::int64_t panel(double x, double y) const { return window.График->Point(x, y); }
+    std::int64_t picture(double x, double y) const { return form.picture.Point(x, y); }
+    std::int64_t panel(double x, double y) const { return form.panel.Point(x, y); }
     std::int64_t background() const { return resolved(Colours::ButtonFace); }
     // Whether the colour lies on the pixel under (x, y) or on one of its eight neighbours: a
     // point worked out on a line can fall a pixel beside the pixels the line was drawn with.
@@ -42,19 +41,20 @@ protected:
                     return true;
         return false;
     }
-    std::int64_t foreground() const { return resolved(window.Маховик->foreColour()); }
+    std::int64_t foreground() const { return resolved(form.picture.foreColour()); }
     // A system colour reads back as the colour it resolves to.
     std::int64_t resolved(Colour colour) const
     {
-        return Colour::fromQRgb(colour.toQRgb(window.Маховик->palette())).code();
+        return Colour::fromQRgb(colour.toQRgb(form.picture.palette())).code();
     }
     // Where the red outline of the current tables crosses the vertical x = axisX above the cam
     // centre: the highest crossing, as the scan finds it.
     double outlineCrossing(double axisX) const
     {
-        const RunLayout &l = window.run_layout;
+        const RunLayout &l = form.analysis.run_layout();
         auto point = [&](int i) {
-            return QPointF(l.centre_x + window.prof_x[i].toDouble(), l.centre_y + window.prof_y[i]);
+            return QPointF(l.centre_x + form.analysis.prof_x()[i].toDouble(),
+                           l.centre_y + form.analysis.prof_y()[i]);
         };
         double best = std::numeric_limits<double>::infinity();
         for (int i = 0; i <= 90; ++i) {
@@ -70,76 +70,82 @@ protected:
     }
 
     ScriptedDialogs dialogs;
-    InputDataWindow window;
+    FakePauseClock clock;
+    FakeCamForm form;
 };
 
 TEST_F(RunTest, DefaultRunLeavesTheCamTheFollowerAndTheCurve)
 {
-    window.Commandrun_Click();
+    form.setText(Box::Pause, QStringLiteral("100000"));
+    form.pressRun();
     ASSERT_TRUE(dialogs.asked().empty());
+    // One pause of the count in цикл after each of the 91 steps.
+    EXPECT_EQ(clock.pauses, std::vector<double>(91, 100000));
 
-    const RunLayout &l = window.run_layout;
-    EXPECT_EQ(window.band_h, 1850);
-    EXPECT_EQ(window.run_no, 1);
-    EXPECT_FALSE(window.Commandrun->isEnabled());
-    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(window.prev_ang.toDouble(), window.press_ang[90].toDouble());
+    const RunLayout &l = form.analysis.run_layout();
+    EXPECT_EQ(form.analysis.band_h(), 1850);
+    EXPECT_EQ(form.analysis.run_no(), 1);
+    EXPECT_FALSE(form.runEnabled);
+    EXPECT_FALSE(form.busy);
+    EXPECT_EQ(form.analysis.prev_ang().toDouble(), form.analysis.press_ang()[90].toDouble());
 
     // The outline of step 90, closed, in red; the red centre circle; blue centre lines.
     for (int i = 0; i <= 90; ++i)
-        EXPECT_EQ(picture(l.centre_x + window.prof_x[i].toDouble(), l.centre_y + window.prof_y[i]),
+        EXPECT_EQ(picture(l.centre_x + form.analysis.prof_x()[i].toDouble(),
+                          l.centre_y + form.analysis.prof_y()[i]),
                   Red)
             << i;
-    EXPECT_NEAR(window.prof_x[0].toDouble(), 550, 1e-6);
+    EXPECT_NEAR(form.analysis.prof_x()[0].toDouble(), 550, 1e-6);
     EXPECT_EQ(picture(l.centre_x + 30, l.centre_y + 15), Red);
     EXPECT_EQ(picture(l.centre_x - 300, l.centre_y), Blue);
     EXPECT_EQ(picture(l.centre_x, l.centre_y + 300), Blue);
-    const double reach = window.max_lift + 550 + 20;
+    const double reach = form.analysis.max_lift() + 550 + 20;
     EXPECT_EQ(picture(l.centre_x - reach + 5, l.centre_y), Blue);
     EXPECT_EQ(picture(l.centre_x - reach - 20, l.centre_y), background());
 
     // The last follower: on the axis at the top of the outline, roller in blue, rod from the
     // fixed end in the foreground colour.
-    EXPECT_EQ(window.cont_x, l.centre_x);
-    EXPECT_NEAR(window.cont_y, outlineCrossing(l.centre_x), 15);
+    EXPECT_EQ(form.analysis.cont_x(), l.centre_x);
+    EXPECT_NEAR(form.analysis.cont_y(), outlineCrossing(l.centre_x), 15);
     int blueOnRoller = 0;
     for (int a = 0; a < 16; ++a) {
         const double t = a * M_PI / 8;
-        blueOnRoller +=
-            picture(window.cont_x + 50 * std::cos(t), window.cont_y + 50 * std::sin(t)) == Blue;
+        blueOnRoller += picture(form.analysis.cont_x() + 50 * std::cos(t),
+                                form.analysis.cont_y() + 50 * std::sin(t)) == Blue;
     }
     EXPECT_GE(blueOnRoller, 8);
-    EXPECT_TRUE(
-        nearPicture((l.rod_x + window.cont_x) / 2, (l.rod_y + window.cont_y) / 2, foreground()));
-    const PlanePoint lineEnd =
-        pressureLineEnd(window.cont_x, window.cont_y, window.press_ang[90].toDouble());
-    EXPECT_TRUE(nearPicture((lineEnd.x + window.cont_x) / 2, (lineEnd.y + window.cont_y) / 2,
-                            foreground()));
+    EXPECT_TRUE(nearPicture((l.rod_x + form.analysis.cont_x()) / 2,
+                            (l.rod_y + form.analysis.cont_y()) / 2, foreground()));
+    const PlanePoint lineEnd = pressureLineEnd(form.analysis.cont_x(), form.analysis.cont_y(),
+                                               form.analysis.press_ang()[90].toDouble());
+    EXPECT_TRUE(nearPicture((lineEnd.x + form.analysis.cont_x()) / 2,
+                            (lineEnd.y + form.analysis.cont_y()) / 2, foreground()));
 
     // 90 segments in black from x 200 to 3800, and nothing beyond.
     for (int j = 0; j <= 90; ++j)
-        EXPECT_EQ(panel(200 + 40 * j, 7000 - window.press_plot[j]), Black) << j;
-    EXPECT_EQ(panel(3800 + 45, 7000 - window.press_plot[90]), background());
+        EXPECT_EQ(panel(200 + 40 * j, 7000 - form.analysis.press_plot()[j]), Black) << j;
+    EXPECT_EQ(panel(3800 + 45, 7000 - form.analysis.press_plot()[90]), background());
     EXPECT_EQ(panel(200, 5760), Black);
 
     // An edit of the offset brings the button back.
-    window.txte->setText(QStringLiteral("100"));
-    EXPECT_TRUE(window.Commandrun->isEnabled());
+    form.setText(Box::Offset, QStringLiteral("100"));
+    EXPECT_TRUE(form.runEnabled);
 }
 
 TEST_F(RunTest, SecondRunAddsItsCurveInBlueBesideTheFirst)
 {
-    window.Commandrun_Click();
-    const StepTableOfDoubles first = window.press_plot;
-    const RunLayout &l = window.run_layout;
-    const QPointF oldRodMiddle((l.rod_x + window.cont_x) / 2, (l.rod_y + window.cont_y) / 2);
+    form.pressRun();
+    const StepTableOfDoubles first = form.analysis.press_plot();
+    const RunLayout &l = form.analysis.run_layout();
+    const QPointF oldRodMiddle((l.rod_x + form.analysis.cont_x()) / 2,
+                               (l.rod_y + form.analysis.cont_y()) / 2);
     ASSERT_TRUE(nearPicture(oldRodMiddle.x(), oldRodMiddle.y(), foreground()));
-    window.txte->setText(QStringLiteral("250"));
-    ASSERT_TRUE(window.Commandrun->isEnabled());
-    window.Commandrun_Click();
-    const StepTableOfDoubles second = window.press_plot;
+    form.setText(Box::Offset, QStringLiteral("250"));
+    ASSERT_TRUE(form.runEnabled);
+    form.pressRun();
+    const StepTableOfDoubles second = form.analysis.press_plot();
     ASSERT_TRUE(dialogs.asked().empty());
-    EXPECT_EQ(window.run_no, 2);
+    EXPECT_EQ(form.analysis.run_no(), 2);
 
     int apart = 0;
     for (int j = 0; j <= 90; ++j) {
@@ -151,7 +157,7 @@ TEST_F(RunTest, SecondRunAddsItsCurveInBlueBesideTheFirst)
     }
     EXPECT_GT(apart, 40);
     // The picture was cleared: the rod of the first run is gone.
-    EXPECT_EQ(window.cont_x, l.centre_x + 250);
+    EXPECT_EQ(form.analysis.cont_x(), l.centre_x + 250);
     EXPECT_FALSE(nearPicture(oldRodMiddle.x(), oldRodMiddle.y(), foreground()));
 }
 
@@ -168,21 +174,20 @@ class ContactScanTest : public RunTest, public testing::WithParamInterface<Conta
 TEST_P(ContactScanTest, FindsWhereTheOutlineCrossesTheFollowerAxis)
 {
     const ContactCase c = GetParam();
-    window.txte->setText(QString::number(c.offset));
-    window.run_layout = window.compute_run_layout();
-    window.cont_x = window.run_layout.centre_x;
-    window.cont_y = 0;
-    window.draw_centre_marks(Colours::Blue);
+    form.setText(Box::Offset, QString::number(c.offset));
+    form.analysis.startRun();
+    form.analysis.drawCentreMarks(Colours::Blue, form);
     for (int j = 0; j <= c.step; ++j) {
-        window.draw_rotation_step(j);
+        form.analysis.drawRotationStep(j, form);
         if (j < c.step)
-            window.draw_profile(Colours::ButtonFace);
+            form.analysis.drawProfile(Colours::ButtonFace);
     }
-    const double axis = window.run_layout.centre_x + c.offset;
-    EXPECT_EQ(window.cont_x, axis);
+    const double axis = form.analysis.run_layout().centre_x + c.offset;
+    EXPECT_EQ(form.analysis.cont_x(), axis);
     const double crossing = outlineCrossing(axis);
-    EXPECT_LE(std::abs(window.cont_y - crossing), 15) << window.cont_y << " " << crossing;
-    EXPECT_EQ(window.prev_ang.toDouble(), window.press_ang[c.step].toDouble());
+    EXPECT_LE(std::abs(form.analysis.cont_y() - crossing), 15)
+        << form.analysis.cont_y() << " " << crossing;
+    EXPECT_EQ(form.analysis.prev_ang().toDouble(), form.analysis.press_ang()[c.step].toDouble());
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ContactScanTest,
@@ -194,63 +199,46 @@ INSTANTIATE_TEST_SUITE_P(Steps, ContactScanTest,
 TEST_F(RunTest, StepWithoutRedOnTheAxisLeavesFollowerAndPlotAlone)
 {
     // The axis lies beyond the right edge of the picture, where nothing reads as red.
-    window.min_rad->setText(QStringLiteral("2000"));
-    window.txte->setText(QStringLiteral("1900"));
-    window.Commandrun_Click();
+    form.setText(Box::MinRadius, QStringLiteral("2000"));
+    form.setText(Box::Offset, QStringLiteral("1900"));
+    form.pressRun();
     ASSERT_TRUE(dialogs.asked().empty());
-    EXPECT_EQ(window.cont_x, window.run_layout.centre_x);
-    EXPECT_EQ(window.cont_y, 0);
-    EXPECT_TRUE(window.prev_ang.isEmpty());
+    EXPECT_EQ(form.analysis.cont_x(), form.analysis.run_layout().centre_x);
+    EXPECT_EQ(form.analysis.cont_y(), 0);
+    EXPECT_TRUE(form.analysis.prev_ang().isEmpty());
     for (int j = 0; j < 90; ++j)
-        EXPECT_EQ(panel(200 + 40 * j + 20, 7000 - window.press_plot[j]), background()) << j;
-    EXPECT_FALSE(window.Commandrun->isEnabled());
+        EXPECT_EQ(panel(200 + 40 * j + 20, 7000 - form.analysis.press_plot()[j]), background())
+            << j;
+    EXPECT_FALSE(form.runEnabled);
 }
 
 TEST_F(RunTest, NoRevolutionBeforeAnyRunDrawsTheOutlineOnTheCentre)
 {
-    window.txtob->setText(QStringLiteral("0.5"));
-    window.Commandrun_Click();
+    form.setText(Box::Revolutions, QStringLiteral("0.5"));
+    form.pressRun();
     ASSERT_TRUE(dialogs.asked().empty());
-    const RunLayout &l = window.run_layout;
+    const RunLayout &l = form.analysis.run_layout();
     EXPECT_EQ(picture(l.centre_x, l.centre_y), Red);
     EXPECT_EQ(picture(l.centre_x + 550, l.centre_y), Blue);
-    EXPECT_TRUE(window.prev_ang.isEmpty());
-    EXPECT_TRUE(window.prof_x[0].isEmpty());
-    EXPECT_EQ(window.run_no, 1);
-    EXPECT_FALSE(window.Commandrun->isEnabled());
+    EXPECT_TRUE(form.analysis.prev_ang().isEmpty());
+    EXPECT_TRUE(form.analysis.prof_x()[0].isEmpty());
+    EXPECT_EQ(form.analysis.run_no(), 1);
+    EXPECT_FALSE(form.runEnabled);
     EXPECT_EQ(panel(200, 6000), Black);
-}
-
-TEST_F(RunTest, NoEventIsHandledDuringTheRun)
-{
-    bool timerFired = false;
-    QTimer::singleShot(0, &window, [&] { timerFired = true; });
-    QMetaObject::invokeMethod(window.Графики, &QPushButton::click, Qt::QueuedConnection);
-    const double liftBefore = window.s_lift[45].toDouble();
-    window.txtybel->setText(QStringLiteral("300"));
-
-    window.Commandrun_Click();
-    EXPECT_FALSE(timerFired);
-    EXPECT_EQ(window.s_lift[45].toDouble(), liftBefore);
-
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(timerFired);
-    EXPECT_EQ(window.s_lift[45].toDouble(), 300);
 }
 
 // Records the pointer over the window at the moment the error is reported.
 class PointerAtReport final : public DialogProvider
 {
 public:
-    explicit PointerAtReport(const QWidget &window)
-        : m_window(window), m_previous(setDialogProvider(this))
+    explicit PointerAtReport(const FakeCamForm &form)
+        : m_form(form), m_previous(setDialogProvider(this))
     {}
     ~PointerAtReport() override { setDialogProvider(m_previous); }
     int messageBox(const QString &text, int, const QString &) override
     {
         reports.push_back(text);
-        hourglassAtReport = m_window.cursor().shape() == Qt::WaitCursor;
+        hourglassAtReport = m_form.busy;
         return MsgBoxAnswer::Ok;
     }
     QString inputBox(const QString &, const QString &) override { return {}; }
@@ -259,13 +247,13 @@ public:
     bool hourglassAtReport = true;
 
 private:
-    const QWidget &m_window;
+    const FakeCamForm &m_form;
     DialogProvider *m_previous;
 };
 
 struct RunErrorCase
 {
-    const char *box; // object name of the text box
+    Box box;
     const char *text;
     RuntimeErrorKind kind;
     bool firstStepDrawn;
@@ -278,33 +266,83 @@ class RunErrorTest : public RunTest, public testing::WithParamInterface<RunError
 TEST_P(RunErrorTest, StopsTheRunAndGivesThePointerBack)
 {
     const RunErrorCase c = GetParam();
-    auto *box = window.findChild<QLineEdit *>(QString::fromUtf8(c.box));
-    ASSERT_NE(box, nullptr);
-    box->setText(QString::fromUtf8(c.text));
-    PointerAtReport reporter(window);
+    form.setText(c.box, QString::fromUtf8(c.text));
+    PointerAtReport reporter(form);
 
-    window.Commandrun_Click();
+    form.pressRun();
 
     ASSERT_EQ(reporter.reports.size(), 1u);
     EXPECT_EQ(reporter.reports[0], runtimeErrorReportText(RuntimeError(c.kind)));
     EXPECT_FALSE(reporter.hourglassAtReport);
-    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(form.busy);
     // The run stopped before its end: the button stays enabled and what was drawn stays.
-    EXPECT_TRUE(window.Commandrun->isEnabled());
-    EXPECT_EQ(window.run_no, 1);
-    const RunLayout &l = window.run_layout;
+    EXPECT_TRUE(form.runEnabled);
+    EXPECT_EQ(form.analysis.run_no(), 1);
+    const RunLayout &l = form.analysis.run_layout();
     EXPECT_EQ(picture(l.centre_x + 30, l.centre_y + 15), c.firstStepDrawn ? Red : Blue);
-    EXPECT_EQ(window.cont_y != 0, c.firstStepDrawn);
+    EXPECT_EQ(form.analysis.cont_y() != 0, c.firstStepDrawn);
     EXPECT_EQ(panel(200, 6000), Black);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, RunErrorTest,
-    testing::Values(RunErrorCase{"min_rad", "abc", RuntimeErrorKind::TypeMismatch, false},
-                    RunErrorCase{"txte", "abc", RuntimeErrorKind::TypeMismatch, false},
-                    RunErrorCase{"txte", "600", RuntimeErrorKind::InvalidArgument, false},
-                    RunErrorCase{"txte", "-550", RuntimeErrorKind::DivisionByZero, false},
-                    RunErrorCase{"txtob", "один", RuntimeErrorKind::TypeMismatch, false},
-                    RunErrorCase{"цикл", "", RuntimeErrorKind::TypeMismatch, true}));
+    testing::Values(RunErrorCase{Box::MinRadius, "abc", RuntimeErrorKind::TypeMismatch, false},
+                    RunErrorCase{Box::Offset, "abc", RuntimeErrorKind::TypeMismatch, false},
+                    RunErrorCase{Box::Offset, "600", RuntimeErrorKind::InvalidArgument, false},
+                    RunErrorCase{Box::Offset, "-550", RuntimeErrorKind::DivisionByZero, false},
+                    RunErrorCase{Box::Revolutions, "один", RuntimeErrorKind::TypeMismatch, false},
+                    RunErrorCase{Box::Pause, "", RuntimeErrorKind::TypeMismatch, true}));
+
+} // namespace
+
+namespace {
+
+TEST_F(RunTest, PressureAnglesFromTheTextsAreTheRunsAngles)
+{
+    EXPECT_TRUE(form.analysis.diagramsComputed());
+    form.setText(Box::Offset, QStringLiteral("-120"));
+    form.pressRun();
+    ASSERT_TRUE(dialogs.asked().empty());
+    const StepTableOfDoubles angles =
+        form.analysis.pressureAngles(form.text(Box::MinRadius), form.text(Box::Offset));
+    for (int i = 0; i <= 90; ++i)
+        EXPECT_EQ(angles[i], form.analysis.press_ang()[i].toDouble()) << i;
+    // Worked by hand: step 0 has no lift and the velocity analogue 500, so with r0 = 550 and
+    // e = 200 the angle is atan(300 / sqrt(550 * 550 - 200 * 200)).
+    EXPECT_DOUBLE_EQ(form.analysis.pressureAngles(QStringLiteral("550"), QStringLiteral("200"))[0],
+                     std::atan(300 / std::sqrt(550.0 * 550 - 200 * 200)));
+}
+
+TEST(PressureAngles, FailAsTheRunFailsAndNeedNoDiagrams)
+{
+    FakeCamForm form;
+    EXPECT_FALSE(form.analysis.diagramsComputed());
+    // Empty tables count as 0: the angles of a cam that neither lifts nor moves.
+    EXPECT_EQ(form.analysis.pressureAngles(QStringLiteral("550"), QStringLiteral("0"))[45], 0);
+    form.pressGraphs();
+    ASSERT_TRUE(form.analysis.diagramsComputed());
+
+    const struct
+    {
+        const char *radius;
+        const char *offset;
+        RuntimeErrorKind kind;
+    } cases[] = {
+        {"abc", "0", RuntimeErrorKind::TypeMismatch},
+        {"550", "", RuntimeErrorKind::TypeMismatch},
+        {"550", "600", RuntimeErrorKind::InvalidArgument},
+        {"550", "-550", RuntimeErrorKind::DivisionByZero},
+        {"1e200", "0", RuntimeErrorKind::Overflow},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.radius) + " " + c.offset);
+        try {
+            form.analysis.pressureAngles(QString::fromUtf8(c.radius), QString::fromUtf8(c.offset));
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError &error) {
+            EXPECT_EQ(error.kind(), c.kind);
+        }
+    }
+}
 
 } // namespace

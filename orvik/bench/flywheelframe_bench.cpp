@@ -28,16 +28,16 @@ void drawnAndErased(benchmark::State &state)
     surface.show();
     const Flywheel::DerivedValues values = Flywheel::derivedValues();
     for (const Stroke &stroke : Flywheel::initialPicture(values))
-        drawStroke(surface, stroke);
+        drawStroke(surface.canvas(), stroke);
     surface.flush();
     int k = Flywheel::FirstFrame;
     for (auto _ : state) {
         const Flywheel::Frame frame = Flywheel::frame(k, values);
         for (const Stroke &stroke : frame.drawn)
-            drawStroke(surface, stroke);
+            drawStroke(surface.canvas(), stroke);
         surface.flush();
         for (const Stroke &stroke : frame.erased)
-            drawStroke(surface, stroke);
+            drawStroke(surface.canvas(), stroke);
         k = k == Flywheel::LastFrame ? Flywheel::FirstFrame : k + 1;
     }
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "runtimeerror.h"
+
+#include <QObject>
+
+// The one way both programs wire a control event to its handler: the handler is a member of the
+// window without arguments, and runs through runHandler, so a run-time error ends it where it
+// occurs and is reported, and what it drew is put on the screen when it ends.
+template<typename Control, typename Signal, typename Window>
+void connectHandler(Control *control, Signal signal, Window *window, void (Window::*handler)())
+{
+    QObject::connect(control, signal, window, [window, handler] {
+        runHandler([window, handler] { (window->*handler)(); });
+    });
+}

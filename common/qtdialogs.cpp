@@ -1,0 +1,69 @@
+#include "qtdialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QWidget *dialogParent()
+{
+    if (QWidget *window = QApplication::activeWindow())
+        return window;
+    return nullptr;
+}
+
+class QtDialogProvider final : public DialogProvider
+{
+public:
+    int messageBox(const QString &text, int style, const QString &title) override
+    {
+        QMessageBox box(dialogParent());
+        box.setWindowTitle(title);
+        box.setText(text);
+        switch (style & 0xF0) {
+        case MsgBoxStyle::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MsgBoxStyle::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        }
+        const bool withCancel = (style & 0x0F) == MsgBoxStyle::OkCancel;
+        QPushButton *ok = box.addButton(QMessageBox::Ok);
+        box.setDefaultButton(ok);
+        if (withCancel)
+            box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+        else
+            box.setEscapeButton(ok);
+        box.exec();
+        if (box.clickedButton() == ok)
+            return MsgBoxAnswer::Ok;
+        return withCancel ? MsgBoxAnswer::Cancel : MsgBoxAnswer::Ok;
+    }
+
+    QString inputBox(const QString &prompt, const QString &title) override
+    {
+        QInputDialog dialog(dialogParent());
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(prompt);
+        dialog.setInputMode(QInputDialog::TextInput);
+        dialog.setTextValue(QString());
+        if (dialog.exec() != QDialog::Accepted)
+            return QString();
+        return dialog.textValue();
+    }
+};
+
+} // namespace
+
+DialogProvider &qtDialogs()
+{
+    static QtDialogProvider dialogs;
+    return dialogs;
+}

@@ -1,0 +1,159 @@
+#include "raster.h"
+#include "runtimeerror.h"
+
+#include <gtest/gtest.h>
+
+#include <QPalette>
+
+#include <vector>
+
+namespace {
+
+class RasterTest : public testing::Test
+{
+protected:
+    // 100 x 80 logical pixels.
+    Raster surface{1500, 1200};
+    std::int64_t background() const
+    {
+        return Colour::fromQRgb(Colours::ButtonFace.toQRgb(surface.palette())).code();
+    }
+};
+
+TEST(TwipsMapper, FifteenTwipsPerPixelAndFloorInside)
+{
+    const TwipsMapper mapper;
+    EXPECT_EQ(mapper.toPixel(0), 0);
+    EXPECT_EQ(mapper.toPixel(14.99), 0);
+    EXPECT_EQ(mapper.toPixel(15), 1);
+    EXPECT_EQ(mapper.toPixel(1850), 123);
+    EXPECT_EQ(mapper.toPixel(-0.5), -1);
+    EXPECT_EQ(mapper.toPixel(1e30), 1000000000);
+    EXPECT_EQ(mapper.coveringPixels(7600), 507);
+    EXPECT_EQ(mapper.coveringPixels(4800), 320);
+    const TwipsMapper doubleDensity(2.0);
+    EXPECT_EQ(doubleDensity.toPixel(15), 2);
+    EXPECT_EQ(twipsRect(3120, 120, 4800, 7600), QRect(208, 8, 320, 507));
+}
+
+TEST_F(RasterTest, SizeIsTheDesignSizeInTwips)
+{
+    EXPECT_EQ(surface.Width(), 1500);
+    EXPECT_EQ(surface.Height(), 1200);
+    EXPECT_EQ(surface.image().size(), QSize(100, 80));
+}
+
+TEST_F(RasterTest, ReadsBackExactlyWhatWasDrawnAndTheBackgroundElsewhere)
+{
+    EXPECT_EQ(surface.Point(300, 300), background());
+    surface.Line(0, 300, 1499, 300, Colours::Red);
+    EXPECT_EQ(surface.Point(0, 300), 255);
+    EXPECT_EQ(surface.Point(750, 310), 255); // the same pixel row: 300..314 twips
+    EXPECT_EQ(surface.Point(1499, 300), 255);
+    EXPECT_EQ(surface.Point(750, 315), background());
+
+    surface.Circle(750, 600, 150, Colour::fromCode(0xFF0000));
+    EXPECT_EQ(surface.Point(750 + 150, 600), 0xFF0000);
+    EXPECT_EQ(surface.Point(750, 600 - 150), 0xFF0000);
+    EXPECT_EQ(surface.Point(750, 600), background()); // outlines are never filled
+
+    const Colour odd = Colour::fromCode(0x123456);
+    surface.Line(15, 15, 15, 15, odd);
+    EXPECT_EQ(surface.Point(15, 15), 0x123456);
+}
+
+TEST_F(RasterTest, ForegroundIsButtonTextAndNeverPureRed)
+{
+    surface.Line(0, 0, 1499, 1199);
+    const std::int64_t fore = surface.Point(750, 600);
+    EXPECT_EQ(fore, Colour::fromQRgb(Colours::ButtonText.toQRgb(surface.palette())).code());
+    EXPECT_NE(fore, 255);
+}
+
+TEST_F(RasterTest, DrawingInButtonFaceErasesExactly)
+{
+    const QImage blank = surface.image();
+    surface.Line(10, 20, 1400, 1100, Colours::Blue);
+    surface.Circle(700, 600, 400, Colours::Red);
+    surface.Line(-5000, 600, 9000, 650, Colours::Black);
+    EXPECT_NE(surface.image(), blank);
+    surface.Line(10, 20, 1400, 1100, Colours::ButtonFace);
+    surface.Circle(700, 600, 400, Colours::ButtonFace);
+    surface.Line(-5000, 600, 9000, 650, Colours::ButtonFace);
+    EXPECT_EQ(surface.image(), blank);
+
+    surface.Line(0, 0, 1000, 1000, Colours::Red);
+    surface.Cls();
+    EXPECT_EQ(surface.image(), blank);
+}
+
+TEST_F(RasterTest, OutsideReadsMinusOneAndDrawingThereIsClipped)
+{
+    for (auto [x, y] : {std::pair{-1.0, 10.0},
+                        {10.0, -0.01},
+                        {1500.0, 10.0},
+                        {10.0, 1200.0},
+                        {1e30, 0.0},
+                        {0.0, -3e38}})
+        EXPECT_EQ(surface.Point(x, y), Raster::Outside) << x << ", " << y;
+
+    const QImage blank = surface.image();
+    surface.Line(-3000, -100, -10, -2000, Colours::Red);
+    surface.Circle(-2000, -2000, 100, Colours::Red);
+    surface.Line(5000, 5000, 6000, 9000, Colours::Red);
+    EXPECT_EQ(surface.image(), blank);
+
+    // Half inside: the inside part is drawn.
+    surface.Line(-3e30, 600, 3e30, 600, Colours::Red);
+    EXPECT_EQ(surface.Point(0, 600), 255);
+    EXPECT_EQ(surface.Point(1499, 600), 255);
+    surface.Circle(750, 600, 1e20, Colours::Red); // huge: far beyond the surface, costs nothing
+    surface.Circle(0, 0, 300, Colours::Blue);
+    EXPECT_EQ(surface.Point(300, 0), 0xFF0000);
+}
+
+TEST_F(RasterTest, CoordinatesBeyondSinglePrecisionOverflow)
+{
+    EXPECT_THROW(surface.Line(0, 0, 1e39, 0), RuntimeError);
+    EXPECT_THROW(surface.Circle(0, 0, -1e40), RuntimeError);
+    EXPECT_THROW(surface.Point(1e300, 0), RuntimeError);
+}
+
+// Records what the raster asks of the one who shows it.
+class RecordingView final : public RasterView
+{
+public:
+    void scheduleShow() override { ++scheduled; }
+    void showNow(const QRect &pixels) override { shown.push_back(pixels); }
+    int scheduled = 0;
+    std::vector<QRect> shown;
+};
+
+TEST_F(RasterTest, TellsItsViewWhatToShowAndFlushAllReachesEveryRaster)
+{
+    RecordingView view;
+    surface.setView(&view);
+    Raster other(300, 300);
+    RecordingView otherView;
+    other.setView(&otherView);
+
+    surface.Line(0, 150, 1499, 150, Colours::Red);  // pixel row 10
+    surface.Line(150, 300, 150, 450, Colours::Red); // pixel column 10, rows 20..30
+    EXPECT_EQ(view.scheduled, 1);                   // once for the strokes not yet shown
+    ASSERT_TRUE(view.shown.empty());
+    Raster::flushAll();
+    ASSERT_EQ(view.shown.size(), 1u);
+    EXPECT_EQ(view.shown[0], QRect(QPoint(0, 10), QPoint(99, 30)));
+    EXPECT_TRUE(otherView.shown.empty()); // nothing drawn there
+
+    surface.flush(); // nothing new
+    EXPECT_EQ(view.shown.size(), 1u);
+    surface.Cls();
+    surface.flush();
+    ASSERT_EQ(view.shown.size(), 2u);
+    EXPECT_EQ(view.shown[1], surface.image().rect());
+    EXPECT_EQ(view.scheduled, 2);
+    surface.setView(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "busypause.h"
+#include "inputdatacontrols.h"
+#include "inputdatawindow.h"
+#include "qtprinters.h"
+#include "scripteddialogs.h"
+#include "twipsmapper.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <chrono>
+
+namespace {
+
+class InputDataWindowTest : public testing::Test
+{
+protected:
+    ScriptedDialogs dialogs;
+    InputDataWindow window;
+    InputDataControls controls{window};
+};
+
+TEST_F(InputDataWindowTest, EveryControlStandsWhereTheFormPutsItWithItsCaption)
+{
+    for (const FormControl *design : InputDataForm::All) {
+        SCOPED_TRACE(design->name);
+        const auto *control = controls.find<QWidget>(*design);
+        const QString caption = QString::fromUtf8(design->caption);
+        const QRect expected = twipsRect(design->left, design->top, design->width, design->height);
+        if (const auto *surface = qobject_cast<const DrawingSurface *>(control)) {
+            EXPECT_EQ(surface->pos(), expected.topLeft());
+            EXPECT_EQ(surface->Width(), design->width);
+            EXPECT_EQ(surface->Height(), design->height);
+            continue;
+        }
+        EXPECT_EQ(control->geometry(), expected);
+        if (const auto *label = qobject_cast<const QLabel *>(control)) {
+            EXPECT_EQ(label->text(), caption);
+        } else if (const auto *box = qobject_cast<const QLineEdit *>(control)) {
+            EXPECT_EQ(box->text(), caption);
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
+            EXPECT_EQ(button->text(), caption);
+        }
+    }
+    // The curve captions lie in the panel.
+    EXPECT_EQ(controls.Labelgr1->parentWidget(), controls.График);
+}
+
+TEST_F(InputDataWindowTest, OpensWithTheRunButtonDisabledAndNoCurveCaptions)
+{
+    EXPECT_EQ(controls.min_rad->text(), QStringLiteral("550"));
+    EXPECT_EQ(controls.Commandrun->text(), QStringLiteral("Запустить маховик"));
+    EXPECT_TRUE(controls.Графики->isEnabled());
+    EXPECT_FALSE(controls.Commandrun->isEnabled());
+    EXPECT_TRUE(controls.OptSin->isChecked());
+    EXPECT_FALSE(controls.Labelgr1->isVisibleTo(&window));
+    EXPECT_EQ(controls.defaultButton(), nullptr);
+    EXPECT_FALSE(window.analysis().diagramsComputed());
+}
+
+TEST_F(InputDataWindowTest, GraphsPressShowsTheCurveCaptionsAtTheirBands)
+{
+    controls.Графики->click();
+    ASSERT_TRUE(dialogs.asked().empty());
+    EXPECT_TRUE(window.analysis().diagramsComputed());
+    const QWidget *surface = controls.График;
+    EXPECT_EQ(controls.Labelgr1->mapTo(surface, QPoint()).y(), 27);
+    EXPECT_EQ(controls.Labelgr2->mapTo(surface, QPoint()).y(), 157);
+    EXPECT_EQ(controls.Labelgr3->mapTo(surface, QPoint()).y(), 280);
+    for (QLabel *caption : {controls.Labelgr1, controls.Labelgr2, controls.Labelgr3})
+        EXPECT_TRUE(caption->isVisibleTo(&window));
+    EXPECT_TRUE(controls.Commandrun->isEnabled());
+}
+
+TEST_F(InputDataWindowTest, RunShowsTheHourglassOnlyWhileItRuns)
+{
+    controls.цикл->setText(QStringLiteral("0"));
+    controls.Графики->click();
+    bool hourglassDuringTheRun = false;
+    // The pause is where a run waits: the pointer is looked at there.
+    class PointerAtPause final : public PauseClock
+    {
+    public:
+        PointerAtPause(const QWidget &window, bool &seen)
+            : m_window(window), m_seen(seen), m_previous(setPauseClock(this))
+        {}
+        ~PointerAtPause() override { setPauseClock(m_previous); }
+        void pauseStarts(double) override { m_seen = m_window.cursor().shape() == Qt::WaitCursor; }
+        std::chrono::nanoseconds now() override { return m_now += std::chrono::milliseconds(1); }
+
+    private:
+        const QWidget &m_window;
+        bool &m_seen;
+        PauseClock *m_previous;
+        std::chrono::nanoseconds m_now{0};
+    } clock(window, hourglassDuringTheRun);
+    controls.Commandrun->click();
+    EXPECT_TRUE(hourglassDuringTheRun);
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(controls.Commandrun->isEnabled());
+    EXPECT_EQ(window.analysis().run_no(), 1);
+}
+
+TEST_F(InputDataWindowTest, NoEventIsHandledDuringTheRun)
+{
+    controls.цикл->setText(QStringLiteral("0"));
+    controls.Графики->click();
+    ASSERT_TRUE(controls.Commandrun->isEnabled());
+    bool timerFired = false;
+    QTimer::singleShot(0, &window, [&] { timerFired = true; });
+    QMetaObject::invokeMethod(controls.Графики, &QPushButton::click, Qt::QueuedConnection);
+    const double liftBefore = window.analysis().s_lift()[45].toDouble();
+    controls.txtybel->setText(QStringLiteral("300"));
+
+    controls.Commandrun->click();
+    EXPECT_FALSE(timerFired);
+    EXPECT_EQ(window.analysis().s_lift()[45].toDouble(), liftBefore);
+
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(timerFired);
+    EXPECT_EQ(window.analysis().s_lift()[45].toDouble(), 300);
+}
+
+} // namespace

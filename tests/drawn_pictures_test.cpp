@@ -1,0 +1,238 @@
+// What the programs draw, scenario by scenario, held against checksums of the rasters recorded
+// in drawn_pictures.txt. Any change of a stroke, its order, a colour or a layout number changes
+// a checksum. The scenarios drive the windows only through their controls, so the recorded
+// pictures stay comparable whatever the code behind the controls looks like.
+//
+// To record the pictures anew (only when a drawing is meant to change), run the test with
+// CAMLAB_RECORD_PICTURES set to a file name; it writes the table there.
+#include "aboutwindow.h"
+#include "drawingsurface.h"
+#include "flywheel.h"
+#include "inputdatawindow.h"
+#include "pointinputwindow.h"
+#include "randomsequence.h"
+#include "scripteddialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextStream>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Pictures = std::vector<std::pair<std::string, QImage>>;
+
+// FNV-1a over the size and the visible pixels of every row (never the padding of a scan line).
+quint64 checksum(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    quint64 hash = 14695981039346656037ull;
+    auto add = [&hash](const uchar *bytes, qsizetype count) {
+        for (qsizetype i = 0; i < count; ++i) {
+            hash ^= bytes[i];
+            hash *= 1099511628211ull;
+        }
+    };
+    const qint32 size[2] = {image.width(), image.height()};
+    add(reinterpret_cast<const uchar *>(size), sizeof size);
+    for (int y = 0; y < image.height(); ++y)
+        add(image.constScanLine(y), qsizetype(image.width()) * 4);
+    return hash;
+}
+
+template<typename Widget> Widget *control(QWidget &window, const char *name)
+{
+    auto *found = window.findChild<Widget *>(QString::fromUtf8(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+void setText(QWidget &window, const char *box, const QString &text)
+{
+    control<QLineEdit>(window, box)->setText(text);
+}
+
+void press(QWidget &window, const char *button)
+{
+    control<QPushButton>(window, button)->click();
+}
+
+Pictures kamvelPictures(QWidget &window)
+{
+    return {{"График", control<DrawingSurface>(window, "График")->raster()},
+            {"Маховик", control<DrawingSurface>(window, "Маховик")->raster()}};
+}
+
+// A fresh input-data window after the given presses; the pause of a run is kept short.
+Pictures kamvelScenario(const std::function<void(QWidget &)> &actions)
+{
+    ScriptedDialogs dialogs;
+    InputDataWindow window;
+    setText(window, "цикл", QStringLiteral("10"));
+    actions(window);
+    return kamvelPictures(window);
+}
+
+Pictures graphsPressed(int times)
+{
+    return kamvelScenario([times](QWidget &window) {
+        for (int i = 0; i < times; ++i)
+            press(window, "Графики");
+    });
+}
+
+Pictures run(const QString &revolutions, const QString &offset)
+{
+    return kamvelScenario([=](QWidget &window) {
+        setText(window, "txtob", revolutions);
+        setText(window, "txte", offset);
+        press(window, "Графики");
+        press(window, "Commandrun");
+    });
+}
+
+Pictures aboutWindow()
+{
+    AboutWindow window;
+    window.resize(592, 529);
+    return {{"window", window.grab().toImage()}};
+}
+
+Pictures orvikGraphs(const std::function<void(QWidget &)> &actions)
+{
+    ScriptedDialogs dialogs;
+    RandomSequence random;
+    PointInputWindow window(random);
+    actions(window);
+    return {{"График", control<DrawingSurface>(window, "График")->raster()}};
+}
+
+// The flywheel as it stands in frame k: the picture drawn when the run starts, then the frame.
+Pictures flywheelFrame(int k)
+{
+    DrawingSurface picture(5640, 4365);
+    auto replay = [&picture](const Stroke &stroke) {
+        const Colour colour = stroke.colour.value_or(picture.foreColour());
+        if (stroke.shape == Stroke::Shape::Line)
+            picture.Line(stroke.x1, stroke.y1, stroke.x2, stroke.y2, colour);
+        else
+            picture.Circle(stroke.x1, stroke.y1, stroke.radius, colour);
+    };
+    const Flywheel::DerivedValues values = Flywheel::derivedValues();
+    for (const Stroke &stroke : Flywheel::initialPicture(values))
+        replay(stroke);
+    for (const Stroke &stroke : Flywheel::frame(k, values).drawn)
+        replay(stroke);
+    return {{"Маховик", picture.raster()}};
+}
+
+struct Scenario
+{
+    const char *name;
+    std::function<Pictures()> pictures;
+};
+
+const Scenario Scenarios[] = {
+    {"KamvelDefaults", [] { return graphsPressed(0); }},
+    {"GraphsPressedOnce", [] { return graphsPressed(1); }},
+    {"GraphsPressedTwice", [] { return graphsPressed(2); }},
+    {"GraphsPressedFourTimes", [] { return graphsPressed(4); }},
+    {"RunOfOneRevolutionWithOffset0", [] { return run(QStringLiteral("1"), QStringLiteral("0")); }},
+    {"RunOfTwoRevolutions", [] { return run(QStringLiteral("2"), QStringLiteral("0")); }},
+    {"RunWithOffset100", [] { return run(QStringLiteral("1"), QStringLiteral("100")); }},
+    {"RunWithOffsetMinus100", [] { return run(QStringLiteral("1"), QStringLiteral("-100")); }},
+    {"RunWithOffset550", [] { return run(QStringLiteral("1"), QStringLiteral("550")); }},
+    {"RunWithOffset600", [] { return run(QStringLiteral("1"), QStringLiteral("600")); }},
+    {"TwoRunsInOneWindow",
+     [] {
+         return kamvelScenario([](QWidget &window) {
+             press(window, "Графики");
+             press(window, "Commandrun");
+             setText(window, "txte", QStringLiteral("250"));
+             press(window, "Commandrun");
+         });
+     }},
+    {"AboutWindow", aboutWindow},
+    {"OrvikGraph1", [] { return orvikGraphs([](QWidget &w) { press(w, "График1"); }); }},
+    {"OrvikGraph1ThenGraph2",
+     [] {
+         return orvikGraphs([](QWidget &w) {
+             press(w, "График1");
+             press(w, "График2");
+         });
+     }},
+    {"OrvikRandomDataRedrawn",
+     [] {
+         return orvikGraphs([](QWidget &w) {
+             press(w, "График1");
+             press(w, "График2");
+             press(w, "Command3");
+             press(w, "График1");
+             press(w, "График2");
+         });
+     }},
+    {"FlywheelFrame0", [] { return flywheelFrame(0); }},
+    {"FlywheelFrame90", [] { return flywheelFrame(90); }},
+    {"FlywheelFrame180", [] { return flywheelFrame(180); }},
+    {"FlywheelFrame450", [] { return flywheelFrame(450); }},
+    {"FlywheelFrame540", [] { return flywheelFrame(540); }},
+};
+
+std::string key(const Scenario &scenario, const std::string &surface)
+{
+    return std::string(scenario.name) + " " + surface;
+}
+
+std::map<std::string, QString> recordedChecksums()
+{
+    std::map<std::string, QString> recorded;
+    QFile file(QStringLiteral(CAMLAB_DRAWN_PICTURES));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return recorded;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QStringList fields = in.readLine().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() == 3 && !fields[0].startsWith(QLatin1Char('#')))
+            recorded[(fields[0] + QLatin1Char(' ') + fields[1]).toStdString()] = fields[2];
+    }
+    return recorded;
+}
+
+class DrawnPictures : public testing::TestWithParam<Scenario>
+{
+};
+
+TEST_P(DrawnPictures, MatchRecordedChecksums)
+{
+    static const std::map<std::string, QString> recorded = recordedChecksums();
+    const Scenario &scenario = GetParam();
+    for (const auto &[surface, picture] : scenario.pictures()) {
+        const QString actual = QString::number(checksum(picture), 16);
+        const QString recordTo = qEnvironmentVariable("CAMLAB_RECORD_PICTURES");
+        if (!recordTo.isEmpty()) {
+            QFile out(recordTo);
+            ASSERT_TRUE(out.open(QIODevice::Append | QIODevice::Text));
+            QTextStream(&out) << QString::fromStdString(key(scenario, surface)) << ' ' << actual
+                              << '\n';
+            continue;
+        }
+        const auto found = recorded.find(key(scenario, surface));
+        ASSERT_NE(found, recorded.end()) << key(scenario, surface) << " has no recorded checksum";
+        EXPECT_EQ(actual.toStdString(), found->second.toStdString()) << key(scenario, surface);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, DrawnPictures, testing::ValuesIn(Scenarios),
+                         [](const testing::TestParamInfo<Scenario> &info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
