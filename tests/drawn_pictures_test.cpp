@@ -71,10 +71,13 @@ Pictures kamvelPictures(QWidget &window)
             {"Маховик", control<DrawingSurface>(window, "Маховик")->raster()}};
 }
 
-// A fresh input-data window after the given presses; the pause of a run is kept short.
-Pictures kamvelScenario(const std::function<void(QWidget &)> &actions)
+// A fresh input-data window after the given presses, which bring that many message boxes; the
+// pause of a run is kept short.
+Pictures kamvelScenario(const std::function<void(QWidget &)> &actions, int messageBoxes = 0)
 {
     ScriptedDialogs dialogs;
+    for (int i = 0; i < messageBoxes; ++i)
+        dialogs.answerMessage(MsgBoxAnswer::Ok);
     InputDataWindow window;
     setText(window, "цикл", QStringLiteral("10"));
     actions(window);
@@ -83,20 +86,26 @@ Pictures kamvelScenario(const std::function<void(QWidget &)> &actions)
 
 Pictures graphsPressed(int times)
 {
-    return kamvelScenario([times](QWidget &window) {
-        for (int i = 0; i < times; ++i)
-            press(window, "Графики");
-    });
+    // The fourth press reminds of the run button.
+    return kamvelScenario(
+        [times](QWidget &window) {
+            for (int i = 0; i < times; ++i)
+                press(window, "Графики");
+        },
+        times >= 4 ? 1 : 0);
 }
 
-Pictures run(const QString &revolutions, const QString &offset)
+// reported: whether the run ends in a run-time error.
+Pictures run(const QString &revolutions, const QString &offset, bool reported = false)
 {
-    return kamvelScenario([=](QWidget &window) {
-        setText(window, "txtob", revolutions);
-        setText(window, "txte", offset);
-        press(window, "Графики");
-        press(window, "Commandrun");
-    });
+    return kamvelScenario(
+        [=](QWidget &window) {
+            setText(window, "txtob", revolutions);
+            setText(window, "txte", offset);
+            press(window, "Графики");
+            press(window, "Commandrun");
+        },
+        reported ? 1 : 0);
 }
 
 Pictures aboutWindow()
@@ -149,8 +158,8 @@ const Scenario Scenarios[] = {
     {"RunOfTwoRevolutions", [] { return run(QStringLiteral("2"), QStringLiteral("0")); }},
     {"RunWithOffset100", [] { return run(QStringLiteral("1"), QStringLiteral("100")); }},
     {"RunWithOffsetMinus100", [] { return run(QStringLiteral("1"), QStringLiteral("-100")); }},
-    {"RunWithOffset550", [] { return run(QStringLiteral("1"), QStringLiteral("550")); }},
-    {"RunWithOffset600", [] { return run(QStringLiteral("1"), QStringLiteral("600")); }},
+    {"RunWithOffset550", [] { return run(QStringLiteral("1"), QStringLiteral("550"), true); }},
+    {"RunWithOffset600", [] { return run(QStringLiteral("1"), QStringLiteral("600"), true); }},
     {"TwoRunsInOneWindow",
      [] {
          return kamvelScenario([](QWidget &window) {

@@ -1,14 +1,43 @@
 #include "scripteddialogs.h"
 
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *kindName(ScriptedDialogs::Kind kind)
+{
+    switch (kind) {
+    case ScriptedDialogs::Kind::Message:
+        return "message box";
+    case ScriptedDialogs::Kind::Input:
+        return "input box";
+    }
+    return "dialog";
+}
+
+std::string answerText(int answer)
+{
+    return std::to_string(answer);
+}
+
+std::string answerText(const QString &answer)
+{
+    return '"' + answer.toStdString() + '"';
+}
+
+} // namespace
+
 ScriptedDialogs::ScriptedDialogs() : m_previous(setDialogProvider(this)) {}
 
 ScriptedDialogs::~ScriptedDialogs()
 {
     setDialogProvider(m_previous);
+    failUnusedAnswers();
 }
 
 void ScriptedDialogs::clear()
 {
+    failUnusedAnswers();
     m_messageAnswers.clear();
     m_inputAnswers.clear();
     m_asked.clear();
@@ -23,12 +52,37 @@ void ScriptedDialogs::record(const Asked &asked)
     m_asked.push_back(asked);
 }
 
+void ScriptedDialogs::failUnexpected(const Asked &asked)
+{
+    ADD_FAILURE() << "unexpected " << kindName(asked.kind) << " titled \""
+                  << asked.title.toStdString() << "\": " << asked.text.toStdString();
+}
+
+void ScriptedDialogs::failUnusedAnswers() const
+{
+    failUnused("message box", m_messageAnswers);
+    failUnused("input box", m_inputAnswers);
+}
+
+template<typename Answer>
+void ScriptedDialogs::failUnused(const char *what, const std::deque<Answer> &answers)
+{
+    for (const Answer &answer : answers)
+        ADD_FAILURE() << "scripted " << what << " answer " << answerText(answer)
+                      << " was never asked for";
+}
+
 int ScriptedDialogs::messageBox(const QString &text, int style, const QString &title)
 {
     const Asked asked{Kind::Message, text, title, style};
     record(asked);
-    if (m_messageAnswers.empty())
-        return m_messageAnswerer ? m_messageAnswerer(asked) : MsgBoxAnswer::Ok;
+    if (m_messageAnswers.empty()) {
+        if (m_messageAnswerer)
+            return m_messageAnswerer(asked);
+        if (!m_acceptAnyMessage)
+            failUnexpected(asked);
+        return MsgBoxAnswer::Ok;
+    }
     const int answer = m_messageAnswers.front();
     m_messageAnswers.pop_front();
     return answer;
@@ -41,6 +95,7 @@ QString ScriptedDialogs::inputBox(const QString &prompt, const QString &title)
     if (m_inputAnswers.empty() && m_inputAnswerer)
         return m_inputAnswerer(asked);
     if (m_inputAnswers.empty()) {
+        failUnexpected(asked);
         // An unscripted prompt would come back for ever; a "number" ends any such loop.
         ++m_unansweredInputs;
         return QStringLiteral("unanswered");

@@ -9,6 +9,11 @@
 #include <vector>
 
 // A dialog provider for tests: answers from a script and records every dialog asked for.
+//
+// The script is strict. A dialog that it has no answer for fails the test as it is asked, and an
+// answer still unused when the script ends (or is cleared) fails it then: a test says every
+// dialog it expects, and no more. A test that does not care which message boxes come says so
+// with acceptAnyMessage(); answerRest() answers everything unscripted from the test's own source.
 class ScriptedDialogs final : public DialogProvider
 {
 public:
@@ -24,12 +29,14 @@ public:
     ScriptedDialogs();
     ~ScriptedDialogs() override;
 
-    // Answers are used in order; a message box with no scripted answer gets OK, an input box with
-    // none fails the test through unansweredInputs().
+    // Answers are used in order, each queue for its own kind of dialog.
     void answerMessage(int answer) { m_messageAnswers.push_back(answer); }
     void answerInput(const QString &text) { m_inputAnswers.push_back(text); }
 
-    // Answers everything the script does not, e.g. from a random source.
+    // A message box with no scripted answer gets OK instead of failing the test.
+    void acceptAnyMessage() { m_acceptAnyMessage = true; }
+    // Answers everything the script does not, e.g. from a random source; an empty function
+    // makes that kind strict again.
     void answerRest(std::function<int(const Asked &)> messages,
                     std::function<QString(const Asked &)> inputs)
     {
@@ -41,6 +48,7 @@ public:
 
     const std::vector<Asked> &asked() const { return m_asked; }
     int unansweredInputs() const { return m_unansweredInputs; }
+    // Fails the test for every answer not used so far, then forgets the script and the record.
     void clear();
 
     int messageBox(const QString &text, int style, const QString &title) override;
@@ -53,8 +61,15 @@ private:
     std::vector<Asked> m_asked;
     std::function<int(const Asked &)> m_messageAnswerer;
     std::function<QString(const Asked &)> m_inputAnswerer;
+    bool m_acceptAnyMessage = false;
     std::size_t m_keep = 0;
     int m_unansweredInputs = 0;
 
     void record(const Asked &asked);
+    // Fails the test for a dialog the script has no answer for.
+    static void failUnexpected(const Asked &asked);
+    // Fails the test for the answers left in every queue; each answer queue is checked here.
+    void failUnusedAnswers() const;
+    template<typename Answer>
+    static void failUnused(const char *what, const std::deque<Answer> &answers);
 };

@@ -8,6 +8,7 @@
 
 #include "qtprinters.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,6 +19,7 @@ namespace {
 TEST(RunHandler, StopsAtTheErrorReportsItByNameAndKeepsWhatWasDone)
 {
     ScriptedDialogs dialogs;
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
     Raster surface(1500, 1500);
     int reached = 0;
     runHandler([&] {
@@ -47,8 +49,10 @@ TEST(RunHandler, EveryErrorHasItsOwnRussianName)
                                       RuntimeErrorKind::InvalidArgument,
                                       RuntimeErrorKind::DivisionByZero,
                                       RuntimeErrorKind::IndexOutOfRange};
-    for (RuntimeErrorKind kind : kinds)
+    for (RuntimeErrorKind kind : kinds) {
+        dialogs.answerMessage(MsgBoxAnswer::Ok);
         runHandler([kind] { raiseRuntimeError(kind); });
+    }
     ASSERT_EQ(dialogs.asked().size(), 5u);
     QStringList texts;
     for (const auto &asked : dialogs.asked()) {
@@ -73,6 +77,48 @@ TEST(Dialogs, TitleDefaultsToTheProgramsTitleAndAnswersComeFromTheScript)
     EXPECT_EQ(dialogs.asked()[0].title, QStringLiteral("Вы уверены?"));
     EXPECT_EQ(dialogs.asked()[1].kind, ScriptedDialogs::Kind::Input);
     EXPECT_EQ(dialogs.asked()[1].title, QStringLiteral("Orvik6"));
+}
+
+TEST(ScriptedDialogsTest, FailTheTestForAnUnusedAnswerOrAnUnexpectedDialog)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogs dialogs;
+            dialogs.answerMessage(MsgBoxAnswer::Cancel);
+        },
+        "message box answer 2 was never asked for");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogs dialogs;
+            dialogs.answerInput(QStringLiteral("550"));
+            dialogs.clear();
+        },
+        "input box answer \"550\" was never asked for");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogs dialogs;
+            EXPECT_EQ(MsgBox(QStringLiteral("Выход?"), 17, QStringLiteral("Вы уверены?")), 1);
+        },
+        "unexpected message box titled \"Вы уверены?\": Выход?");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogs dialogs;
+            dialogs.acceptAnyMessage();
+            InputBox(QStringLiteral("Введите"));
+        },
+        "unexpected input box titled \"Orvik6\": Введите");
+
+    // Said to accept any message box, or answering the rest itself, the script fails nothing.
+    ScriptedDialogs accepting;
+    accepting.acceptAnyMessage();
+    EXPECT_EQ(MsgBox(QStringLiteral("Отчёт")), MsgBoxAnswer::Ok);
+    {
+        ScriptedDialogs random;
+        random.answerRest([](const ScriptedDialogs::Asked &) { return MsgBoxAnswer::Cancel; },
+                          [](const ScriptedDialogs::Asked &) { return QStringLiteral("7"); });
+        EXPECT_EQ(MsgBox(QStringLiteral("Отчёт")), MsgBoxAnswer::Cancel);
+        EXPECT_EQ(InputBox(QStringLiteral("Введите")), QStringLiteral("7"));
+    }
 }
 
 TEST(DynamicValue, EmptyCountsAsZeroAndTablesCheckTheirBounds)

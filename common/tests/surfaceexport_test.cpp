@@ -175,6 +175,7 @@ TEST_F(SurfaceExportTest, RightClickMadeWhileARunHeldTheProgramOpensNoMenuAfterI
 TEST_F(SurfaceExportTest, CallersItemReportsARunTimeErrorAndTheMenuGoesOn)
 {
     exporter->addAction(QStringLiteral("Сбой"), [] { checkedDivide(1, 0); });
+    boxes.answerMessage(MsgBoxAnswer::Ok);
     exporter->menu()->actions().last()->trigger();
     ASSERT_EQ(boxes.asked().size(), 1u);
     EXPECT_TRUE(boxes.asked()[0].text.contains(QStringLiteral("Деление на ноль")));
@@ -288,6 +289,7 @@ TEST_P(RefusedSaveTest, ReportsTheFileAndTheReasonInRussianAndLeavesNothing)
     const QString relative = QString::fromUtf8(c.path);
     const QString path = QDir::isAbsolutePath(relative) ? relative : inFolder(relative);
     saveDialogs.answer(path);
+    boxes.answerMessage(MsgBoxAnswer::Ok);
     EXPECT_FALSE(exporter->savePicture());
 
     ASSERT_EQ(boxes.asked().size(), 1u);

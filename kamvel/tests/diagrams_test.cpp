@@ -127,6 +127,7 @@ TEST_F(GraphsTest, MagnificationZeroAndNegative)
 
 TEST_F(GraphsTest, AMagnificationThatIsNoNumberStopsThePressWithTheError)
 {
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
     press(QStringLiteral("пятьсот"));
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_TRUE(dialogs.asked()[0].text.contains(QStringLiteral("Несоответствие типа")));

@@ -70,6 +70,8 @@ TEST_F(FrameTest, MenusInOrderWithTheirAccessKeys)
 
 TEST_F(FrameTest, NewAndPrintOnlyShowTheirBoxes)
 {
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
     frame->mnuНовый->trigger();
     frame->mnuПечать->trigger();
     ASSERT_EQ(dialogs.asked().size(), 2u);
@@ -151,6 +153,7 @@ protected:
 
 TEST_F(InputWindowTest, CosineIsRefusedAndSineStaysSelected)
 {
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
     controls.Optcos->click();
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_EQ(dialogs.asked()[0].text,

@@ -47,6 +47,14 @@ Expected warning()
     return {Kind::Message, Warning, WarningTitle};
 }
 
+// Answers OK to each message box among the expected dialogs.
+void answerMessages(ScriptedDialogs &script, const std::vector<Expected> &expected)
+{
+    for (const Expected &dialog : expected)
+        if (dialog.kind == Kind::Message)
+            script.answerMessage(MsgBoxAnswer::Ok);
+}
+
 void expectDialogs(const std::vector<ScriptedDialogs::Asked> &asked,
                    const std::vector<Expected> &expected)
 {
@@ -129,6 +137,7 @@ TEST_F(GraphsButtonChecks, NonNumericRadiusIsTheConversionError)
 {
     form.setText(Box::MinRadius, QString());
     dialogs.answerInput(QStringLiteral("много"));
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
     press();
     ASSERT_EQ(dialogs.asked().size(), 2u);
     EXPECT_TRUE(reportedTypeMismatch());
@@ -154,6 +163,7 @@ TEST_P(RangeAnswers, WarnAfterAnAnswerNearOrAboveTheBound)
     form.setText(Box::MinRadius, QStringLiteral("2000"));
     for (const QString &answer : GetParam().answers)
         dialogs.answerInput(answer);
+    answerMessages(dialogs, GetParam().dialogs);
     press();
     expectDialogs(dialogs.asked(), GetParam().dialogs);
     EXPECT_EQ(form.text(Box::MinRadius), GetParam().accepted);
@@ -195,7 +205,8 @@ TEST(GraphsButtonRadius, BoundsOnTheFirstPress)
         ScriptedDialogs script;
         FakeCamForm fresh;
         fresh.setText(Box::MinRadius, QString::fromLatin1(c.radius));
-        script.answerInput(QStringLiteral("550"));
+        if (!c.passes)
+            script.answerInput(QStringLiteral("550"));
         fresh.pressGraphs();
         // A radius typed into the window close to the bound passes without a warning.
         expectDialogs(script.asked(),
@@ -222,6 +233,7 @@ TEST_F(GraphsButtonChecks, EmptyOrNonNumericRangeAnswerIsTheConversionError)
         dialogs.clear();
         form.setText(Box::MinRadius, QStringLiteral("2000"));
         dialogs.answerInput(answer);
+        dialogs.answerMessage(MsgBoxAnswer::Ok);
         press();
         ASSERT_EQ(dialogs.asked().size(), 2u);
         EXPECT_TRUE(reportedTypeMismatch());
@@ -299,6 +311,7 @@ TEST_F(GraphsButtonChecks, FourthPressRemindsOfTheRunButtonAndStillDraws)
     EXPECT_EQ(form.analysis.graph_clicks(), 3);
 
     form.setText(Box::Magnification, QStringLiteral("300"));
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
     press();
     expectDialogs(dialogs.asked(),
                   {{Kind::Message, QStringLiteral("Нажмите кнопку Запустить маховик"),
@@ -315,6 +328,7 @@ TEST_F(GraphsButtonChecks, FourthPressRemindsOfTheRunButtonAndStillDraws)
 TEST_F(GraphsButtonChecks, PressEndedByAnErrorDoesNotCountTowardsTheReminder)
 {
     form.setText(Box::MinRadius, QStringLiteral("x"));
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
     press();
     form.setText(Box::MinRadius, QStringLiteral("550"));
     for (int i = 1; i <= 3; ++i)
@@ -343,6 +357,7 @@ TEST_P(MagnificationAnswers, AreAskedForUntilNoLargerThanABand)
     form.setText(Box::Magnification, GetParam().typed);
     for (const QString &answer : GetParam().answers)
         dialogs.answerInput(answer);
+    answerMessages(dialogs, GetParam().dialogs);
     press();
     expectDialogs(dialogs.asked(), GetParam().dialogs);
     EXPECT_TRUE(drawn());
@@ -374,6 +389,7 @@ TEST_F(GraphsButtonChecks, EmptyMagnificationAnswerIsTheConversionErrorAfterTheL
 {
     form.setText(Box::Magnification, QStringLiteral("5000"));
     dialogs.answerInput(QString());
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
     press();
     ASSERT_EQ(dialogs.asked().size(), 2u);
     EXPECT_TRUE(reportedTypeMismatch());

@@ -120,6 +120,7 @@ TEST_P(ExportMenuTest, RightClickOffersCopyThenSaveWithTheProgramsFileName)
 TEST_P(ExportMenuTest, MenuWorksAfterARunTimeError)
 {
     window->findChild<QLineEdit *>(QStringLiteral("y4"))->setText(QStringLiteral("семь"));
+    boxes.answerMessage(MsgBoxAnswer::Ok);
     window->findChild<QPushButton *>(QStringLiteral("График1"))->click();
     ASSERT_EQ(boxes.asked().size(), 1u);
 

@@ -331,6 +331,7 @@ TEST_P(Graph1Failure, IsReportedAndLeavesTheStateOfTheFailingStep)
     QStringList texts(10, QStringLiteral("40"));
     texts[failure.field - 1] = QString::fromUtf8(failure.text);
     setFields(*window, texts);
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
     press(QStringLiteral("График1"));
 
     ASSERT_EQ(dialogs.asked().size(), 1u);
@@ -344,7 +345,9 @@ TEST_P(Graph1Failure, IsReportedAndLeavesTheStateOfTheFailingStep)
         EXPECT_EQ(window->graph1Heights()[k], expected) << k;
     }
     if (failure.newEntries < 10) {
-        // Stopped while reading: the old graph is gone and only the axes stand.
+        // Stopped while reading: the old graph is gone and only the axes stand, as after a
+        // press that fails at its first field (and is reported).
+        dialogs.answerMessage(MsgBoxAnswer::Ok);
         EXPECT_EQ(graphs()->raster(), pictureAfterOnePress({QStringLiteral("нет")}));
     } else {
         // Stopped while drawing: the points before the failing one are drawn, nothing after.
