@@ -118,6 +118,15 @@ class PressureAngleTest : public testing::TestWithParam<PressureCase>
 {
 };
 
+// "Offset0Point45", "OffsetMinus300Point90".
+std::string pressureCaseName(const testing::TestParamInfo<PressureCase> &info)
+{
+    std::string offset = info.param.offset;
+    if (offset.front() == '-')
+        offset = "Minus" + offset.substr(1);
+    return "Offset" + offset + "Point" + std::to_string(info.param.i);
+}
+
 TEST_P(PressureAngleTest, IsThatOfAnOffsetRollerFollower)
 {
     const PressureCase c = GetParam();
@@ -139,10 +148,12 @@ INSTANTIATE_TEST_SUITE_P(DefaultLaw, PressureAngleTest,
                                          PressureCase{"300", 90, -1.0480445204146311},
                                          PressureCase{"-300", 0, 1.0480445204146311},
                                          PressureCase{"-300", 45, 0.3025953317724759},
-                                         PressureCase{"-300", 90, -0.4093519193789972}));
+                                         PressureCase{"-300", 90, -0.4093519193789972}),
+                         pressureCaseName);
 
 struct TableErrorCase
 {
+    const char *name;
     const char *radius;
     const char *offset;
     RuntimeErrorKind kind;
@@ -171,13 +182,19 @@ TEST_P(FrameTablesErrorTest, StopsAtTheFirstFailingUse)
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, FrameTablesErrorTest,
-    testing::Values(TableErrorCase{"пятьсот", "0", RuntimeErrorKind::TypeMismatch, false},
-                    TableErrorCase{"", "0", RuntimeErrorKind::TypeMismatch, false},
-                    TableErrorCase{"550", "x", RuntimeErrorKind::TypeMismatch, true},
-                    TableErrorCase{"550", "551", RuntimeErrorKind::InvalidArgument, true},
-                    TableErrorCase{"550", "-600", RuntimeErrorKind::InvalidArgument, true},
-                    TableErrorCase{"550", "550", RuntimeErrorKind::DivisionByZero, true},
-                    TableErrorCase{"550", "-550", RuntimeErrorKind::DivisionByZero, true}));
+    testing::Values(TableErrorCase{"WordRadius", "пятьсот", "0", RuntimeErrorKind::TypeMismatch,
+                                   false},
+                    TableErrorCase{"EmptyRadius", "", "0", RuntimeErrorKind::TypeMismatch, false},
+                    TableErrorCase{"WordOffset", "550", "x", RuntimeErrorKind::TypeMismatch, true},
+                    TableErrorCase{"OffsetAboveTheRadius", "550", "551",
+                                   RuntimeErrorKind::InvalidArgument, true},
+                    TableErrorCase{"OffsetBelowMinusTheRadius", "550", "-600",
+                                   RuntimeErrorKind::InvalidArgument, true},
+                    TableErrorCase{"OffsetEqualToTheRadius", "550", "550",
+                                   RuntimeErrorKind::DivisionByZero, true},
+                    TableErrorCase{"OffsetMinusTheRadius", "550", "-550",
+                                   RuntimeErrorKind::DivisionByZero, true}),
+    [](const testing::TestParamInfo<TableErrorCase> &info) { return info.param.name; });
 
 TEST(TraceColourTest, FollowsTheRunNumber)
 {

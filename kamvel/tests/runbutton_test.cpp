@@ -167,6 +167,14 @@ struct ContactCase
     int step;
 };
 
+// "Offset300Step3", "OffsetMinus300Step2".
+std::string contactCaseName(const testing::TestParamInfo<ContactCase> &info)
+{
+    const int offset = int(info.param.offset);
+    return "Offset" + (offset < 0 ? "Minus" + std::to_string(-offset) : std::to_string(offset)) +
+           "Step" + std::to_string(info.param.step);
+}
+
 class ContactScanTest : public RunTest, public testing::WithParamInterface<ContactCase>
 {
 };
@@ -194,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, ContactScanTest,
                          testing::Values(ContactCase{0, 0}, ContactCase{0, 1}, ContactCase{0, 2},
                                          ContactCase{0, 3}, ContactCase{0, 4}, ContactCase{300, 0},
                                          ContactCase{300, 3}, ContactCase{-300, 2},
-                                         ContactCase{-300, 4}));
+                                         ContactCase{-300, 4}),
+                         contactCaseName);
 
 TEST_F(RunTest, StepWithoutRedOnTheAxisLeavesFollowerAndPlotAlone)
 {
@@ -253,6 +262,7 @@ private:
 
 struct RunErrorCase
 {
+    const char *name;
     Box box;
     const char *text;
     RuntimeErrorKind kind;
@@ -286,12 +296,17 @@ TEST_P(RunErrorTest, StopsTheRunAndGivesThePointerBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, RunErrorTest,
-    testing::Values(RunErrorCase{Box::MinRadius, "abc", RuntimeErrorKind::TypeMismatch, false},
-                    RunErrorCase{Box::Offset, "abc", RuntimeErrorKind::TypeMismatch, false},
-                    RunErrorCase{Box::Offset, "600", RuntimeErrorKind::InvalidArgument, false},
-                    RunErrorCase{Box::Offset, "-550", RuntimeErrorKind::DivisionByZero, false},
-                    RunErrorCase{Box::Revolutions, "один", RuntimeErrorKind::TypeMismatch, false},
-                    RunErrorCase{Box::Pause, "", RuntimeErrorKind::TypeMismatch, true}));
+    testing::Values(
+        RunErrorCase{"WordRadius", Box::MinRadius, "abc", RuntimeErrorKind::TypeMismatch, false},
+        RunErrorCase{"WordOffset", Box::Offset, "abc", RuntimeErrorKind::TypeMismatch, false},
+        RunErrorCase{"OffsetAboveTheRadius", Box::Offset, "600", RuntimeErrorKind::InvalidArgument,
+                     false},
+        RunErrorCase{"OffsetMinusTheRadius", Box::Offset, "-550", RuntimeErrorKind::DivisionByZero,
+                     false},
+        RunErrorCase{"WordRevolutions", Box::Revolutions, "один", RuntimeErrorKind::TypeMismatch,
+                     false},
+        RunErrorCase{"EmptyPause", Box::Pause, "", RuntimeErrorKind::TypeMismatch, true}),
+    [](const testing::TestParamInfo<RunErrorCase> &info) { return info.param.name; });
 
 } // namespace
 

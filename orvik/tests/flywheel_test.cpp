@@ -141,7 +141,10 @@ INSTANTIATE_TEST_SUITE_P(Positions, FlywheelFrame,
                          testing::Values(ArmPosition{2, 4499.09, 2052.35},
                                          ArmPosition{90, 3000, 3500}, ArmPosition{180, 1500, 2000},
                                          ArmPosition{270, 3000, 500},
-                                         ArmPosition{600, 2250.00, 700.96}));
+                                         ArmPosition{600, 2250.00, 700.96}),
+                         [](const testing::TestParamInfo<ArmPosition> &info) {
+                             return "Frame" + std::to_string(info.param.k);
+                         });
 
 TEST(Flywheel, EveryFrameLiesInsideThePicture)
 {

@@ -418,7 +418,10 @@ TEST_P(RandomData, FillsTheFieldsWithTheSameSeriesAtEveryStartAndDrawsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(CommaAndPoint, RandomData,
-                         testing::Values(QLocale::Russian, QLocale::English));
+                         testing::Values(QLocale::Russian, QLocale::English),
+                         [](const testing::TestParamInfo<QLocale::Language> &info) {
+                             return QLocale::languageToString(info.param).toStdString();
+                         });
 
 TEST_F(WindowTest, Graph3ChangesNothing)
 {

@@ -73,6 +73,9 @@ TEST_P(RandomTextsInLocale, ReadBackBelowAHundredWithSevenDigitsAtMost)
 }
 
 INSTANTIATE_TEST_SUITE_P(CommaAndPoint, RandomTextsInLocale,
-                         testing::Values(QLocale::Russian, QLocale::English));
+                         testing::Values(QLocale::Russian, QLocale::English),
+                         [](const testing::TestParamInfo<QLocale::Language> &info) {
+                             return QLocale::languageToString(info.param).toStdString();
+                         });
 
 } // namespace
