@@ -1,6 +1,7 @@
 #include "camrun.h"
 
 #include "numbers.h"
+#include "runtimeerror.h"
 
 #include <cmath>
 
@@ -20,6 +21,10 @@ RunLayout runLayoutFor(double pictureWidth, double pictureHeight, const DiagramL
 PressureGeometry pressureGeometry(double r0, const QString &offsetText)
 {
     const double e = numeric(offsetText);
+    // r0 * r0 - e * e is negative exactly when |e| > |r0|, also where e * e is too large for a
+    // double: the root fails before any square can overflow.
+    if (std::fabs(e) > std::fabs(r0))
+        raiseRuntimeError(RuntimeErrorKind::InvalidArgument);
     return {e, checkedSqrt(checkedResult(r0 * r0) - checkedResult(e * e))};
 }
 

@@ -67,7 +67,8 @@ struct PressureGeometry
     double e;
     double d;
 };
-// The offset text is read here; a negative root is the invalid-argument error.
+// The offset text is read here. An offset larger than the radius, however large, makes the
+// root negative: the invalid-argument error.
 PressureGeometry pressureGeometry(double r0, const QString &offsetText);
 // arctan((v - e) / (s + d)), in radians; s + d = 0 is the division-by-zero error.
 double pressureAngle(const DynamicValue &lift, const DynamicValue &velocity,

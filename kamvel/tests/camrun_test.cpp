@@ -182,18 +182,27 @@ TEST_P(FrameTablesErrorTest, StopsAtTheFirstFailingUse)
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, FrameTablesErrorTest,
-    testing::Values(TableErrorCase{"WordRadius", "пятьсот", "0", RuntimeErrorKind::TypeMismatch,
-                                   false},
-                    TableErrorCase{"EmptyRadius", "", "0", RuntimeErrorKind::TypeMismatch, false},
-                    TableErrorCase{"WordOffset", "550", "x", RuntimeErrorKind::TypeMismatch, true},
-                    TableErrorCase{"OffsetAboveTheRadius", "550", "551",
-                                   RuntimeErrorKind::InvalidArgument, true},
-                    TableErrorCase{"OffsetBelowMinusTheRadius", "550", "-600",
-                                   RuntimeErrorKind::InvalidArgument, true},
-                    TableErrorCase{"OffsetEqualToTheRadius", "550", "550",
-                                   RuntimeErrorKind::DivisionByZero, true},
-                    TableErrorCase{"OffsetMinusTheRadius", "550", "-550",
-                                   RuntimeErrorKind::DivisionByZero, true}),
+    testing::Values(
+        TableErrorCase{"WordRadius", "пятьсот", "0", RuntimeErrorKind::TypeMismatch, false},
+        TableErrorCase{"EmptyRadius", "", "0", RuntimeErrorKind::TypeMismatch, false},
+        TableErrorCase{"WordOffset", "550", "x", RuntimeErrorKind::TypeMismatch, true},
+        TableErrorCase{"OffsetAboveTheRadius", "550", "551", RuntimeErrorKind::InvalidArgument,
+                       true},
+        TableErrorCase{"OffsetBelowMinusTheRadius", "550", "-600",
+                       RuntimeErrorKind::InvalidArgument, true},
+        // The squares of so large an offset overflow a double, yet the root is of a
+        // negative number, as with any offset larger than the radius.
+        TableErrorCase{"HugeOffset", "550", "1e200", RuntimeErrorKind::InvalidArgument, true},
+        TableErrorCase{"HugeNegativeOffset", "550", "-1e200", RuntimeErrorKind::InvalidArgument,
+                       true},
+        TableErrorCase{"HugeRadiusAndLargerOffset", "1e200", "1e201",
+                       RuntimeErrorKind::InvalidArgument, true},
+        // A radius whose square overflows, with a smaller offset, is the overflow.
+        TableErrorCase{"HugeRadius", "1e200", "0", RuntimeErrorKind::Overflow, true},
+        TableErrorCase{"OffsetEqualToTheRadius", "550", "550", RuntimeErrorKind::DivisionByZero,
+                       true},
+        TableErrorCase{"OffsetMinusTheRadius", "550", "-550", RuntimeErrorKind::DivisionByZero,
+                       true}),
     [](const testing::TestParamInfo<TableErrorCase> &info) { return info.param.name; });
 
 TEST(TraceColourTest, FollowsTheRunNumber)

@@ -301,6 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunErrorCase{"WordOffset", Box::Offset, "abc", RuntimeErrorKind::TypeMismatch, false},
         RunErrorCase{"OffsetAboveTheRadius", Box::Offset, "600", RuntimeErrorKind::InvalidArgument,
                      false},
+        // The squares overflow a double, but the root is still of a negative number.
+        RunErrorCase{"HugeOffset", Box::Offset, "1e200", RuntimeErrorKind::InvalidArgument, false},
         RunErrorCase{"OffsetMinusTheRadius", Box::Offset, "-550", RuntimeErrorKind::DivisionByZero,
                      false},
         RunErrorCase{"WordRevolutions", Box::Revolutions, "один", RuntimeErrorKind::TypeMismatch,
@@ -346,6 +348,7 @@ TEST(PressureAngles, FailAsTheRunFailsAndNeedNoDiagrams)
         {"abc", "0", RuntimeErrorKind::TypeMismatch},
         {"550", "", RuntimeErrorKind::TypeMismatch},
         {"550", "600", RuntimeErrorKind::InvalidArgument},
+        {"550", "1e200", RuntimeErrorKind::InvalidArgument},
         {"550", "-550", RuntimeErrorKind::DivisionByZero},
         {"1e200", "0", RuntimeErrorKind::Overflow},
     };
