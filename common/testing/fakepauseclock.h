@@ -6,7 +6,8 @@
 #include <vector>
 
 // A pause clock for tests: every reading moves it on by a fixed step, so a pause takes no time
-// at all, and it keeps the last count of every pause asked for.
+// at all. It keeps the last count of every pause asked for, and how long each pause held on this
+// clock, from its first reading to its last.
 class FakePauseClock final : public PauseClock
 {
 public:
@@ -17,19 +18,33 @@ public:
     FakePauseClock(const FakePauseClock &) = delete;
     FakePauseClock &operator=(const FakePauseClock &) = delete;
 
-    void pauseStarts(double lastCount) override { pauses.push_back(lastCount); }
+    void pauseStarts(double lastCount) override
+    {
+        pauses.push_back(lastCount);
+        held.emplace_back(0);
+        m_pauseStarted = false;
+    }
     std::chrono::nanoseconds now() override
     {
         ++readings;
         m_now += m_step;
+        if (!held.empty()) {
+            if (!m_pauseStarted)
+                m_pauseStart = m_now;
+            m_pauseStarted = true;
+            held.back() = m_now - m_pauseStart;
+        }
         return m_now;
     }
 
     std::vector<double> pauses;
+    std::vector<std::chrono::nanoseconds> held;
     long long readings = 0;
 
 private:
     std::chrono::nanoseconds m_step;
     std::chrono::nanoseconds m_now{0};
+    std::chrono::nanoseconds m_pauseStart{0};
+    bool m_pauseStarted = false;
     PauseClock *m_previous;
 };

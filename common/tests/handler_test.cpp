@@ -178,4 +178,28 @@ TEST(BusyPause, WaitsTheTimeOfEveryCountOnItsClockAfterShowingTheDrawing)
     surface.setView(nullptr);
 }
 
+// The pace the animations are made for: one count takes 200 ns, so the default 100000 counts of
+// a frame hold it for 20 ms on every machine, and a zero pause counts once without a visible hold.
+TEST(BusyPause, CountsTwoHundredNanosecondsEachOnItsClock)
+{
+    using namespace std::chrono_literals;
+    const struct
+    {
+        const char *name;
+        double lastCount;
+        std::chrono::nanoseconds held;
+    } cases[] = {
+        {"Default", 99999, 20ms}, // 100000 counts
+        {"Long", 999999, 200ms},  {"Zero", 0, 200ns},
+        {"One", 1, 400ns},        {"Fraction", 2.5, 600ns}, // 0, 1 and 2
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePauseClock clock{100ns};
+        BusyPause(c.lastCount);
+        ASSERT_EQ(clock.held.size(), 1u);
+        EXPECT_EQ(clock.held[0], c.held);
+    }
+}
+
 } // namespace

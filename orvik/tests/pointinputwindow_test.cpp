@@ -1,4 +1,5 @@
 #include "drawingsurface.h"
+#include "fakepauseclock.h"
 #include "firstrandomtexts.h"
 #include "pointinputwindow.h"
 #include "randomsequence.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 inline void PrintTo(const QRect &rect, std::ostream *out)
 {
@@ -471,6 +473,15 @@ TEST_F(WindowTest, FlywheelRunLeavesTheFixedPictureAndNoMovingPart)
     press(QStringLiteral("Command2"));
     EXPECT_EQ(wheel.raster(), afterFirst);
     EXPECT_EQ(graphs()->raster(), graphPicture);
+}
+
+TEST_F(WindowTest, FlywheelHoldsEachOfItsFramesForACountFrom0To100000)
+{
+    // The window as the program makes it, with its own pause, on a clock that takes no time.
+    PointInputWindow program(random);
+    FakePauseClock clock;
+    press(QStringLiteral("Command2"), program);
+    EXPECT_EQ(clock.pauses, std::vector<double>(599, 100000));
 }
 
 } // namespace
