@@ -5,6 +5,7 @@
 
 #include <QPalette>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -111,6 +112,63 @@ TEST_F(RasterTest, OutsideReadsMinusOneAndDrawingThereIsClipped)
     surface.Circle(0, 0, 300, Colours::Blue);
     EXPECT_EQ(surface.Point(300, 0), 0xFF0000);
 }
+
+// A slanted line from the middle of the picture to far beyond one edge: what is inside is drawn
+// along the line's own slope up to that edge, one pixel a column (or a row, for a steep line).
+struct SlantedCase
+{
+    const char *name;
+    double toX; // the far end, in pixels of the 100 x 80 picture
+    double toY;
+};
+
+class SlantedLineAcrossAnEdge : public RasterTest, public testing::WithParamInterface<SlantedCase>
+{
+};
+
+TEST_P(SlantedLineAcrossAnEdge, IsDrawnAlongItsSlopeUpToTheEdge)
+{
+    // From the centre of pixel (50, 40).
+    const double fromX = 50.5, fromY = 40.5;
+    const SlantedCase c = GetParam();
+    surface.Line(fromX * 15, fromY * 15, c.toX * 15, c.toY * 15, Colours::Red);
+
+    const bool flat = std::abs(c.toX - fromX) > std::abs(c.toY - fromY);
+    const int size = flat ? 100 : 80; // pixels along the major axis
+    const double from = flat ? fromX : fromY;
+    const double to = flat ? c.toX : c.toY;
+    const double slope =
+        flat ? (c.toY - fromY) / (c.toX - fromX) : (c.toX - fromX) / (c.toY - fromY);
+    const double fromMinor = flat ? fromY : fromX;
+    auto red = [&](int major, int minor) {
+        const int x = flat ? major : minor, y = flat ? minor : major;
+        return surface.Point(x * 15 + 7, y * 15 + 7) == 255;
+    };
+    for (int major = 0; major < size; ++major) {
+        SCOPED_TRACE(major);
+        std::vector<int> hits;
+        for (int minor = 0; minor < (flat ? 80 : 100); ++minor)
+            if (red(major, minor))
+                hits.push_back(minor);
+        const bool onTheLine = to > from ? major >= int(from) : major <= int(from);
+        if (!onTheLine) {
+            EXPECT_TRUE(hits.empty());
+            continue;
+        }
+        const int expected = int(std::floor(fromMinor + (major + 0.5 - from) * slope));
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_LE(std::abs(hits[0] - expected), 1) << hits[0] << " instead of " << expected;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SlantedLineAcrossAnEdge,
+    testing::Values(SlantedCase{"Right", 250.5, 70.5}, SlantedCase{"Left", -149.5, 10.5},
+                    SlantedCase{"Bottom", 20.5, 240.5}, SlantedCase{"Top", 80.5, -159.5},
+                    // Far away, beyond the range of a pixel count.
+                    SlantedCase{"FarRight", 3e9 + 50.5, 0.3e9 + 40.5},
+                    SlantedCase{"FarTop", 50.5 - 0.5e9, 40.5 - 4e9}),
+    [](const testing::TestParamInfo<SlantedCase> &info) { return std::string(info.param.name); });
 
 TEST_F(RasterTest, CoordinatesBeyondSinglePrecisionOverflow)
 {
