@@ -205,18 +205,18 @@ INSTANTIATE_TEST_SUITE_P(
                        true}),
     [](const testing::TestParamInfo<TableErrorCase> &info) { return info.param.name; });
 
+// The colours by their codes, laid out &H00BBGGRR.
 TEST(TraceColourTest, FollowsTheRunNumber)
 {
     const struct
     {
         double run;
-        Colour colour;
-    } cases[] = {{1, Colours::Black},  {2, Colours::Blue},    {3, Colours::Cyan},
-                 {4, Colours::Green},  {5, Colours::Magenta}, {6, Colours::Red},
-                 {7, Colours::White},  {8, Colours::Yellow},  {9, Colours::Black},
-                 {10, Colours::Black}, {250, Colours::Black}};
+        std::uint32_t code;
+    } cases[] = {{1, 0x000000}, {2, 0xFF0000}, {3, 0xFFFF00}, {4, 0x00FF00},
+                 {5, 0xFF00FF}, {6, 0x0000FF}, {7, 0xFFFFFF}, {8, 0x00FFFF},
+                 {9, 0x000000}, {10, 0},       {250, 0},      {1e6, 0}};
     for (const auto &c : cases)
-        EXPECT_EQ(traceColourOfRun(c.run).code(), c.colour.code()) << c.run;
+        EXPECT_EQ(traceColourOfRun(c.run).code(), c.code) << c.run;
 }
 
 TEST(RevolutionsTest, CounterRunsFromOneWhileNotAboveTheCount)

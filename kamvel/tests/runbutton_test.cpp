@@ -5,17 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
 
 using Box = CamForm::Box;
 
-const std::int64_t Red = Colours::Red.code();
-const std::int64_t Blue = Colours::Blue.code();
-const std::int64_t Black = Colours::Black.code();
+// Colour codes, laid out &H00BBGGRR.
+const std::int64_t Red = 0x0000FF;
+const std::int64_t Blue = 0xFF0000;
+const std::int64_t Black = 0x000000;
 
 // An analysis after a press of Графики with the default entries, and no hold between frames.
 class RunTest : public testing::Test
@@ -130,6 +134,121 @@ TEST_F(RunTest, DefaultRunLeavesTheCamTheFollowerAndTheCurve)
     // An edit of the offset brings the button back.
     form.setText(Box::Offset, QStringLiteral("100"));
     EXPECT_TRUE(form.runEnabled);
+}
+
+// Whatever the number of revolutions, the run ends with the outline of step 90 closed in red and
+// the button disabled; each revolution holds each of its 91 steps once.
+struct RevolutionsCase
+{
+    const char *name;
+    const char *revolutions;
+    std::size_t pauses;
+};
+
+class RevolutionsTest : public RunTest, public testing::WithParamInterface<RevolutionsCase>
+{
+};
+
+TEST_P(RevolutionsTest, EndWithTheCamInRedAndTheButtonDisabled)
+{
+    const RevolutionsCase c = GetParam();
+    form.setText(Box::Revolutions, QString::fromUtf8(c.revolutions));
+    form.pressRun();
+    ASSERT_TRUE(dialogs.asked().empty());
+    EXPECT_EQ(clock.pauses.size(), c.pauses);
+    EXPECT_FALSE(form.runEnabled);
+    EXPECT_FALSE(form.busy);
+
+    // Step 90 stands where step 0 stood: point 0 at the minimum radius to the right.
+    const RunLayout &l = form.analysis.run_layout();
+    EXPECT_NEAR(form.analysis.prof_x()[0].toDouble(), 550, 1e-6);
+    EXPECT_NEAR(form.analysis.prof_y()[0], 0, 1e-6);
+    for (int i = 0; i <= 90; ++i)
+        EXPECT_EQ(picture(l.centre_x + form.analysis.prof_x()[i].toDouble(),
+                          l.centre_y + form.analysis.prof_y()[i]),
+                  Red)
+            << i;
+    // The closing segment from point 0 to point 90 too, halfway along it.
+    EXPECT_EQ(picture(l.centre_x + (form.analysis.prof_x()[0].toDouble() +
+                                    form.analysis.prof_x()[90].toDouble()) /
+                                       2,
+                      l.centre_y + (form.analysis.prof_y()[0] + form.analysis.prof_y()[90]) / 2),
+              Red);
+    EXPECT_EQ(picture(l.centre_x + 30, l.centre_y + 15), Red);
+    // The follower of the last step and the whole curve, in black.
+    EXPECT_NEAR(form.analysis.cont_y(), outlineCrossing(l.centre_x), 15);
+    for (int j = 0; j <= 90; ++j)
+        EXPECT_EQ(panel(200 + 40 * j, 7000 - form.analysis.press_plot()[j]), Black) << j;
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, RevolutionsTest,
+                         testing::Values(RevolutionsCase{"One", "1", 91},
+                                         RevolutionsCase{"Two", "2", 182},
+                                         RevolutionsCase{"TwoAndAHalf", "2.5", 182},
+                                         RevolutionsCase{"Three", "3", 273}),
+                         [](const testing::TestParamInfo<RevolutionsCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// The pause of every step counts from 0 up to the number in цикл, 200 ns a count on the pause
+// clock: a zero pause counts once and holds nothing one could see.
+TEST_F(RunTest, EveryStepHoldsForTheCountInTheCycleBox)
+{
+    using namespace std::chrono_literals;
+    const struct
+    {
+        const char *cycle;
+        double lastCount;
+        std::chrono::nanoseconds held;
+    } cases[] = {
+        {"0", 0, 200ns},
+        {"1", 1, 400ns},
+        {"100000", 100000, 20'000'200ns},
+        {"-5", -5, 0ns},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cycle);
+        FakePauseClock fine{100ns};
+        form.setText(Box::Pause, QString::fromUtf8(c.cycle));
+        form.setText(Box::Offset, form.text(Box::Offset) == QStringLiteral("0")
+                                      ? QStringLiteral("0.0")
+                                      : QStringLiteral("0"));
+        ASSERT_TRUE(form.runEnabled);
+        form.pressRun();
+        ASSERT_TRUE(dialogs.asked().empty());
+        EXPECT_EQ(fine.pauses, std::vector<double>(91, c.lastCount));
+        EXPECT_EQ(fine.held, std::vector<std::chrono::nanoseconds>(91, c.held));
+    }
+}
+
+// Every run plots in the colour of its number; the sixth, red, goes to the panel only and does
+// not disturb the search for red on the picture.
+TEST_F(RunTest, EachRunPlotsInTheColourOfItsNumber)
+{
+    const struct
+    {
+        const char *name;
+        std::int64_t code;
+    } runs[] = {{"black", 0x000000}, {"blue", 0xFF0000},    {"cyan", 0xFFFF00},
+                {"green", 0x00FF00}, {"magenta", 0xFF00FF}, {"red", 0x0000FF},
+                {"white", 0xFFFFFF}, {"yellow", 0x00FFFF},  {"black", 0x000000},
+                {"black", 0x000000}, {"black", 0x000000}};
+    double firstContact = 0;
+    for (std::size_t n = 1; n <= std::size(runs); ++n) {
+        SCOPED_TRACE(std::to_string(n) + " " + runs[n - 1].name);
+        // Any edit of the offset enables the run again; these two keep it at 0.
+        form.setText(Box::Offset, n % 2 ? QStringLiteral("0") : QStringLiteral("0.0"));
+        form.pressRun();
+        ASSERT_TRUE(dialogs.asked().empty());
+        ASSERT_EQ(form.analysis.run_no(), double(n));
+        for (int j : {0, 20, 45, 70, 89})
+            EXPECT_EQ(panel(200 + 40 * j, 7000 - form.analysis.press_plot()[j]), runs[n - 1].code)
+                << j;
+        if (n == 1)
+            firstContact = form.analysis.cont_y();
+        EXPECT_EQ(form.analysis.cont_y(), firstContact);
+        EXPECT_EQ(form.analysis.cont_x(), form.analysis.run_layout().centre_x);
+    }
 }
 
 TEST_F(RunTest, SecondRunAddsItsCurveInBlueBesideTheFirst)
