@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <iterator>
@@ -248,6 +249,67 @@ TEST_F(RunTest, EachRunPlotsInTheColourOfItsNumber)
             firstContact = form.analysis.cont_y();
         EXPECT_EQ(form.analysis.cont_y(), firstContact);
         EXPECT_EQ(form.analysis.cont_x(), form.analysis.run_layout().centre_x);
+    }
+}
+
+// Distance from p to the segment a-b.
+double distanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t =
+        length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    const QPointF nearest = a + t * ab;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+// Every earlier follower is erased as the next one is drawn: after the run the picture shows the
+// follower of the last step only, besides the cam and its centre marks. Each pixel is checked at
+// its centre, allowing a pixel and a half for the way a stroke falls on the pixels.
+TEST_F(RunTest, RunLeavesNoTrailOfEarlierFollowerPositions)
+{
+    for (const char *offset : {"0", "300", "-250"}) {
+        SCOPED_TRACE(offset);
+        form.setText(Box::Offset, QString::fromUtf8(offset));
+        form.pressRun();
+        ASSERT_TRUE(dialogs.asked().empty());
+
+        const RunLayout &l = form.analysis.run_layout();
+        const QPointF contact(form.analysis.cont_x(), form.analysis.cont_y());
+        const PlanePoint end =
+            pressureLineEnd(contact.x(), contact.y(), form.analysis.press_ang()[90].toDouble());
+        const QPointF rodEnd(l.rod_x, l.rod_y), lineEnd(end.x, end.y);
+        const QPointF centre(l.centre_x, l.centre_y);
+        const double reach = form.analysis.max_lift() + 550 + 20;
+        const double slack = 22.5;
+        int followerPixels = 0;
+        std::vector<std::string> trails;
+        for (int py = 0; py < form.picture.image().height(); ++py) {
+            for (int px = 0; px < form.picture.image().width(); ++px) {
+                const QPointF p(px * 15 + 7.5, py * 15 + 7.5);
+                const std::int64_t colour = picture(p.x(), p.y());
+                bool explained = colour == background() || colour == Red;
+                if (colour == foreground()) {
+                    // The rod and the pressure-angle line of the last step.
+                    explained = distanceToSegment(p, rodEnd, contact) <= slack ||
+                                distanceToSegment(p, contact, lineEnd) <= slack;
+                    ++followerPixels;
+                } else if (colour == Blue) {
+                    // The centre lines and the roller of the last step.
+                    const double fromContact = std::hypot(p.x() - contact.x(), p.y() - contact.y());
+                    explained = (std::abs(p.y() - centre.y()) <= slack &&
+                                 std::abs(p.x() - centre.x()) <= reach + slack) ||
+                                (std::abs(p.x() - centre.x()) <= slack &&
+                                 std::abs(p.y() - centre.y()) <= reach + slack) ||
+                                std::abs(fromContact - 50) <= slack;
+                }
+                if (!explained)
+                    trails.push_back(std::to_string(colour) + " at " + std::to_string(p.x()) +
+                                     ", " + std::to_string(p.y()));
+            }
+        }
+        EXPECT_TRUE(trails.empty()) << trails.size() << " pixels, the first " << trails.front();
+        EXPECT_GT(followerPixels, 30);
     }
 }
 
