@@ -1,6 +1,6 @@
-#include "application.h"
 #include "commandline.h"
 #include "mdiframe.h"
+#include "startup.h"
 
 #include <QApplication>
 
@@ -12,11 +12,6 @@ int main(int argc, char *argv[])
                            "толкателем: диаграммы толкателя и вращение кулачка.")))
         return *exitCode;
     QApplication app(argc, argv);
-    // Wayland matches the window to its menu entry by this name (X11 by StartupWMClass there).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.camlab.kamvel"));
-    setUpApplication(app, QStringLiteral("Orvik6"));
-    MdiFrame frame;
-    frame.showMaximized();
-    frame.openInputDataWindow();
+    const std::unique_ptr<MdiFrame> frame = startKamvel(app);
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "mdiframe.h"
 #include "qtprinters.h"
 #include "scripteddialogs.h"
+#include "startup.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,31 @@ TEST_F(InputWindowTest, ControlsCarryAccessibleNames)
     EXPECT_EQ(controls.Label1->accessibleName(), QStringLiteral("Лабораторная работа №6"));
     EXPECT_EQ(controls.График->accessibleName(), QStringLiteral("График"));
     EXPECT_EQ(controls.Маховик->accessibleName(), QStringLiteral("Маховик"));
+}
+
+// The start the program makes in its main: whatever title dialogs had before, the offset prompt,
+// which has no title of its own, shows "Orvik6".
+TEST(KamvelStart, ShowsTheFrameWithOneInputDataWindowAndGivesDialogsTheProgramsTitle)
+{
+    setProgramTitle(QStringLiteral("kamvel"));
+    const std::unique_ptr<MdiFrame> frame = startKamvel(*qApp);
+    EXPECT_EQ(programTitle(), QStringLiteral("Orvik6"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.example.camlab.kamvel"));
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->windowState().testFlag(Qt::WindowMaximized));
+    ASSERT_EQ(frame->area()->subWindowList().size(), 1);
+    EXPECT_TRUE(frame->area()->subWindowList().first()->isMaximized());
+    const QList<InputDataWindow *> windows = frame->findChildren<InputDataWindow *>();
+    ASSERT_EQ(windows.size(), 1);
+
+    ScriptedDialogs dialogs;
+    dialogs.answerInput(QStringLiteral("0"));
+    const InputDataControls controls(*windows.first());
+    controls.txte->clear();
+    controls.Графики->click();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("Ничего не введено.Введите дезаксиал!!!"));
+    EXPECT_EQ(dialogs.asked()[0].title, QStringLiteral("Orvik6"));
 }
 
 TEST(RussianToolkitTexts, DialogButtonsAndContextMenusAreRussian)
