@@ -69,6 +69,11 @@ TEST(HostileInput, KamvelSurvivesThousandsOfHostileEvents)
             frame.openInputDataWindow();
             continue;
         }
+        // A window that still holds the default pause gets a short hostile one, so the time
+        // goes into hostile input rather than into waiting.
+        for (InputDataWindow *window : windows)
+            if (window->цикл->text() == QStringLiteral("100000"))
+                window->цикл->setText(hostileTextAtMost(random, 500));
         InputDataWindow *w =
             windows[std::uniform_int_distribution<qsizetype>(0, windows.size() - 1)(random)];
         switch (action(random)) {
