@@ -10,9 +10,11 @@
 #include "stroke.h"
 #include "svgicon.h"
 #include "twipsmapper.h"
+#include "windowmanagertitle.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 
 namespace {
 
@@ -112,6 +114,14 @@ PointInputWindow::PointInputWindow(RandomSequence &random, QWidget *parent)
     createGraphDecorations();
     setFocusOrder();
     connectHandlers();
+}
+
+// Before the window is mapped, so the window manager never shows the application's name.
+void PointInputWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        clearWindowManagerTitle(*this);
 }
 
 void PointInputWindow::createControls()
