@@ -25,10 +25,13 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 
 void clearWindowManagerTitle(QWidget &window)
 {
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.isWindow())
+    // The offscreen platform can offer the X11 interface too, without X windows of its own.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window.isWindow())
         return;
-    xcb_connection_t *connection = x11->connection();
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
     const auto id = xcb_window_t(window.winId());
     const xcb_atom_t netWmName = internAtom(connection, "_NET_WM_NAME");
     const xcb_atom_t utf8 = internAtom(connection, "UTF8_STRING");
