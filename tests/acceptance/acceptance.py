@@ -135,6 +135,10 @@ def resize_window(pid, width, height):
 
 
 def kamvel(binary):
+    # xdotool types a key that the keyboard map lacks by mapping it onto a spare key code for a
+    # moment; a program that reads the key after the mapping is undone sees nothing. With the
+    # Russian layout the Cyrillic access keys are in the map from the start.
+    subprocess.run(["setxkbmap", "-layout", "ru"], check=True)
     program = subprocess.Popen([binary], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
     app = find_application(program.pid)
     find(app, "frame", 'Лабораторная работа "Кинематический анализ кулачкового механизма"')
