@@ -116,11 +116,21 @@ PointInputWindow::PointInputWindow(RandomSequence &random, QWidget *parent)
     connectHandlers();
 }
 
-// Before the window is mapped, so the window manager never shows the application's name.
+// Under X11 before the window is mapped, so the window manager never shows the application's
+// name.
 void PointInputWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
+        clearWindowManagerTitle(*this);
+}
+
+// Under Wayland the window's toplevel exists only once it is shown, and its first frame has not
+// been drawn yet.
+void PointInputWindow::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (visible)
         clearWindowManagerTitle(*this);
 }
 
