@@ -242,6 +242,10 @@ TEST_F(SurfaceExportTest, SaveWritesAPngOfThePictureAndRemembersTheFolder)
     ASSERT_TRUE(saved.load(path, "PNG"));
     EXPECT_TRUE(samePixels(saved, SurfaceExport::shownPicture(*surface)));
     EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("рисунок.png")});
+    EXPECT_TRUE(
+        QFileInfo(QDir(settingsFolder.path()).filePath(QStringLiteral("CamLab/export.conf")))
+            .isFile())
+        << "the manual pages name this file as the one that remembers the folder";
 
     boxes.answerSaveFile(QString());
     EXPECT_FALSE(exporter->savePicture());
