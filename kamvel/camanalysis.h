@@ -53,8 +53,9 @@ public:
     // press with the magnification they were drawn with, and the pressure angles of the current
     // radius and offset texts, which fail as the run fails.
     ValueTable::Data valueTable(const CamForm &form) const;
-    // Saves the table of values as a CSV file, after the save dialog; before the first graphs
-    // press there is nothing to save, and the user is told so.
+    // Saves the table of values as a CSV file where the save dialog says. Texts the table cannot
+    // be made from are reported before the dialog opens; before the first graphs press there is
+    // nothing to save, and the user is told so.
     void saveValueTable(const CamForm &form) const;
 
     const StepTable &s_lift() const { return m_s_lift; }
