@@ -46,6 +46,13 @@ public:
     int messageBox(const QString &text, int style, const QString &title) override;
     QString inputBox(const QString &prompt, const QString &title) override;
 
+    // Save dialogs have answers of their own, used in order: the path chosen, an empty text for
+    // Cancel. A save dialog with no scripted answer is cancelled and counted.
+    void answerSaveFile(const QString &path) { m_saveFileAnswers.push_back(path); }
+    const std::vector<SaveFileQuestion> &saveFilesAsked() const { return m_saveFilesAsked; }
+    int unansweredSaveFiles() const { return m_unansweredSaveFiles; }
+    QString saveFileName(const SaveFileQuestion &question) override;
+
 private:
     DialogProvider *m_previous;
     std::deque<int> m_messageAnswers;
@@ -57,4 +64,8 @@ private:
     int m_unansweredInputs = 0;
 
     void record(const Asked &asked);
+
+    std::deque<QString> m_saveFileAnswers;
+    std::vector<SaveFileQuestion> m_saveFilesAsked;
+    int m_unansweredSaveFiles = 0;
 };
