@@ -74,3 +74,14 @@ QString InputBox(const QString &prompt, const QString &title)
     Raster::flushAll();
     return provider().inputBox(prompt, titleOrProgramTitle(title));
 }
+
+QString DialogProvider::saveFileName(const SaveFileQuestion &)
+{
+    return QString();
+}
+
+QString askSaveFileName(const SaveFileQuestion &question)
+{
+    Raster::flushAll();
+    return provider().saveFileName(question);
+}

@@ -16,6 +16,16 @@ inline constexpr int Ok = 1;
 inline constexpr int Cancel = 2;
 } // namespace MsgBoxAnswer
 
+// What a save dialog asks: it opens at proposedPath (a folder and a file name), shows the files
+// of the filter, and adds defaultSuffix to a name typed without one.
+struct SaveFileQuestion
+{
+    QString title;
+    QString proposedPath;
+    QString filter; // e.g. "Рисунки PNG (*.png)"
+    QString defaultSuffix;
+};
+
 // Where the modal dialogs come from. The programs use the real dialogs of the widget layer, set
 // up as the standard provider; tests install a provider that answers from a script and records
 // what was asked.
@@ -26,6 +36,9 @@ public:
     virtual int messageBox(const QString &text, int style, const QString &title) = 0;
     // Returns the typed text on OK and an empty text on Cancel.
     virtual QString inputBox(const QString &prompt, const QString &title) = 0;
+    // Returns the path chosen, or an empty text when the dialog was cancelled. A provider that
+    // has no save dialog cancels, so nothing is written.
+    virtual QString saveFileName(const SaveFileQuestion &question);
 };
 
 // The program's title, which a dialog without a title of its own shows.
@@ -44,3 +57,6 @@ int MsgBox(const QString &text, int style = MsgBoxStyle::OkOnly, const QString &
 
 // A modal one-line input box that starts empty. An empty title shows the program's title.
 QString InputBox(const QString &prompt, const QString &title = QString());
+
+// A modal save dialog; returns the path chosen, or an empty text when the user cancelled.
+QString askSaveFileName(const SaveFileQuestion &question);

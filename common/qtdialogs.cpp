@@ -1,6 +1,8 @@
 #include "qtdialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -57,6 +59,20 @@ public:
         if (dialog.exec() != QDialog::Accepted)
             return QString();
         return dialog.textValue();
+    }
+
+    QString saveFileName(const SaveFileQuestion &question) override
+    {
+        QFileDialog dialog(dialogParent(), question.title, QString(), question.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(question.defaultSuffix);
+        const QFileInfo proposed(question.proposedPath);
+        dialog.setDirectory(proposed.absolutePath());
+        dialog.selectFile(proposed.fileName());
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
     }
 };
 

@@ -2,5 +2,6 @@
 
 #include "dialogs.h"
 
-// The real modal dialogs: a QMessageBox and a QInputDialog over the active window.
+// The real modal dialogs over the active window: a QMessageBox, a QInputDialog and a
+// QFileDialog that saves.
 DialogProvider &qtDialogs();

@@ -1,11 +1,12 @@
 #include "savefile.h"
 
 #include "dialogs.h"
-#include "filedialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -30,6 +31,11 @@ constexpr Reason Reasons[] = {
     {"Too many open files", "Открыто слишком много файлов"},
 };
 
+// Both programs share the folder, so that a report's pictures and tables land together.
+const QString SettingsOrganization = QStringLiteral("CamLab");
+const QString SettingsApplication = QStringLiteral("export");
+const QString LastFolderKey = QStringLiteral("lastFolder");
+
 bool report(const QString &path, const QString &reason)
 {
     MsgBox(QStringLiteral("Не удалось сохранить файл «%1».\n%2")
@@ -47,6 +53,24 @@ QString fileErrorReason(const QString &qtErrorText)
             return QString::fromUtf8(reason.russian);
     }
     return qtErrorText;
+}
+
+QString saveFolder()
+{
+    const QSettings settings(SettingsOrganization, SettingsApplication);
+    const QString remembered = settings.value(LastFolderKey).toString();
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+void rememberSaveFolder(const QString &savedPath)
+{
+    QSettings settings(SettingsOrganization, SettingsApplication);
+    settings.setValue(LastFolderKey, QFileInfo(savedPath).absolutePath());
 }
 
 bool writeWholeFile(const QString &path, const QByteArray &contents)
@@ -73,7 +97,8 @@ bool writeWholeFile(const QString &path, const QByteArray &contents)
 bool saveThroughDialog(const SaveRequest &request, const std::function<QByteArray()> &contents)
 {
     const QString path =
-        askSaveFileName(request.title, request.proposedName, request.filter, request.defaultSuffix);
+        askSaveFileName({request.title, QDir(saveFolder()).filePath(request.proposedName),
+                         request.filter, request.defaultSuffix});
     if (path.isEmpty())
         return false;
     if (!writeWholeFile(path, contents()))

@@ -22,7 +22,15 @@ struct SaveRequest
     QString defaultSuffix;
 };
 
-// Asks where to save, then writes what `contents` makes, whole or not at all. Nothing is written
-// when the dialog is cancelled. `contents` is called after the dialog and before the file is
-// touched, so an error it raises leaves no file. The result says whether a file was written.
+// The folder the next save dialog opens in: the folder of the last save (remembered between runs
+// and shared by both programs), else the documents folder, else the home folder.
+QString saveFolder();
+
+// Makes the folder of a file just saved the one that the next save dialog opens in.
+void rememberSaveFolder(const QString &savedPath);
+
+// Asks where to save, proposing the name in saveFolder(), then writes what `contents` makes, whole
+// or not at all. Nothing is written when the dialog is cancelled. `contents` is called after the
+// dialog and before the file is touched, so an error it raises leaves no file. The result says
+// whether a file was written.
 bool saveThroughDialog(const SaveRequest &request, const std::function<QByteArray()> &contents);

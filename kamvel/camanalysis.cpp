@@ -7,6 +7,7 @@
 #include "numbers.h"
 #include "raster.h"
 #include "runtimeerror.h"
+#include "savefile.h"
 
 using Box = CamForm::Box;
 using Button = CamForm::Button;
@@ -225,6 +226,41 @@ StepTableOfDoubles CamAnalysis::pressureAngles(const QString &minRadiusText,
     for (int i = 0; i <= CamRun::LastStep; ++i)
         angles[i] = pressureAngle(m_s_lift[i], m_v_an[i], geometry);
     return angles;
+}
+
+ValueTable::Data CamAnalysis::valueTable(const CamForm &form) const
+{
+    const QString radiusText = form.text(Box::MinRadius);
+    const QString offsetText = form.text(Box::Offset);
+    const StepTableOfDoubles angles = pressureAngles(radiusText, offsetText);
+    ValueTable::Data data;
+    data.minRadius = numeric(radiusText);
+    data.offset = numeric(offsetText);
+    // The magnification box may have been edited since the curves were drawn; v_an(0), which is
+    // m × cos 0, is the magnification they were drawn with.
+    data.magnification = numeric(m_v_an[0]);
+    // The sine law is the only one the window lets stay selected.
+    data.law = caption(InputDataForm::OptSin);
+    for (int i = 0; i <= CamRun::LastStep; ++i)
+        data.rows[std::size_t(i)] = ValueTable::rowOf(i, numeric(m_s_lift[i]), numeric(m_v_an[i]),
+                                                      numeric(m_a_an[i]), angles[i]);
+    return data;
+}
+
+void CamAnalysis::saveValueTable(const CamForm &form) const
+{
+    if (!diagramsComputed()) {
+        MsgBox(QStringLiteral("Сначала нажмите кнопку Графики"), MsgBoxStyle::Information,
+               QStringLiteral("Таблица значений"));
+        return;
+    }
+    // The table is made before the dialog: texts it cannot be made from are reported at once,
+    // without asking first for a file that would not be written.
+    const QByteArray table = ValueTable::csv(valueTable(form));
+    saveThroughDialog({QStringLiteral("Сохранить таблицу значений"),
+                       QStringLiteral("kamvel-таблица.csv"), QStringLiteral("Таблицы CSV (*.csv)"),
+                       QStringLiteral("csv")},
+                      [&table] { return table; });
 }
 
 void CamAnalysis::drawProfile(Colour colour)

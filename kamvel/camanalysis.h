@@ -4,6 +4,7 @@
 #include "camrun.h"
 #include "diagrams.h"
 #include "dynamicvalue.h"
+#include "valuetable.h"
 
 #include <QString>
 
@@ -47,6 +48,15 @@ public:
     // the last graphs press, computed as the run computes it and failing as the run fails.
     StepTableOfDoubles pressureAngles(const QString &minRadiusText,
                                       const QString &offsetText) const;
+
+    // The table of values that "Сохранить таблицу значений…" saves: the curves of the last graphs
+    // press with the magnification they were drawn with, and the pressure angles of the current
+    // radius and offset texts, which fail as the run fails.
+    ValueTable::Data valueTable(const CamForm &form) const;
+    // Saves the table of values as a CSV file where the save dialog says. Texts the table cannot
+    // be made from are reported before the dialog opens; before the first graphs press there is
+    // nothing to save, and the user is told so.
+    void saveValueTable(const CamForm &form) const;
 
     const StepTable &s_lift() const { return m_s_lift; }
     const StepTable &v_an() const { return m_v_an; }

@@ -7,6 +7,7 @@
 #include "handlers.h"
 #include "inputdataform.h"
 #include "programicon.h"
+#include "surfaceexport.h"
 #include "twipsmapper.h"
 #include "widgetplacement.h"
 
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+
+#include <utility>
 
 namespace {
 
@@ -76,6 +79,9 @@ DrawingSurface *makeSurface(QWidget *parent, const FormControl &design)
     surface->setObjectName(QString::fromUtf8(design.name));
     surface->setAccessibleName(surface->objectName());
     surface->move(twipsRect(design.left, design.top, 0, 0).topLeft());
+    // A click gives the picture the focus, so that the menu key opens its context menu; Tab
+    // passes it by and goes through the entries and buttons alone.
+    surface->setFocusPolicy(Qt::ClickFocus);
     return surface;
 }
 
@@ -141,6 +147,16 @@ InputDataWindow::InputDataWindow(QWidget *parent)
     connectHandler(txtybel, &QLineEdit::textChanged, this, &InputDataWindow::txtybel_Change);
     connectHandler(Графики, &QPushButton::clicked, this, &InputDataWindow::Графики_Click);
     connectHandler(Commandrun, &QPushButton::clicked, this, &InputDataWindow::Commandrun_Click);
+
+    const std::pair<DrawingSurface *, QString> pictures[] = {
+        {График, QStringLiteral("kamvel-графики.png")},
+        {Маховик, QStringLiteral("kamvel-механизм.png")}};
+    for (const auto &[surface, proposedName] : pictures) {
+        SurfaceExport *menu = SurfaceExport::attach(surface, proposedName);
+        menu->addSeparator();
+        menu->addAction(QStringLiteral("Сохранить таблицу значений…"),
+                        [this] { saveValueTable(); });
+    }
 }
 
 void InputDataWindow::Optcos_Click()
@@ -174,6 +190,11 @@ void InputDataWindow::Графики_Click()
 void InputDataWindow::Commandrun_Click()
 {
     m_analysis.pressRun(*this);
+}
+
+void InputDataWindow::saveValueTable()
+{
+    m_analysis.saveValueTable(*this);
 }
 
 QLineEdit *InputDataWindow::box(Box box) const

@@ -12,9 +12,11 @@
 #include "svgicon.h"
 #include "twipsmapper.h"
 #include "widgetplacement.h"
+#include "windowmanagertitle.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 
 namespace {
 
@@ -114,6 +116,24 @@ PointInputWindow::PointInputWindow(RandomSequence &random, QWidget *parent)
     createGraphDecorations();
     setFocusOrder();
     connectHandlers();
+}
+
+// Under X11 before the window is mapped, so the window manager never shows the application's
+// name.
+void PointInputWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        clearWindowManagerTitle(*this);
+}
+
+// Under Wayland the window's toplevel exists only once it is shown, and its first frame has not
+// been drawn yet.
+void PointInputWindow::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (visible)
+        clearWindowManagerTitle(*this);
 }
 
 void PointInputWindow::createControls()

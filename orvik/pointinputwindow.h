@@ -31,6 +31,11 @@ public:
     // The flywheel holds each frame for a count from 0 to this; tests shorten it.
     void setFlywheelPauseCount(double lastCount) { m_flywheelPauseCount = lastCount; }
 
+    void setVisible(bool visible) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void createControls();
     void createGraphDecorations();

@@ -70,6 +70,13 @@ TEST(HostileInput, KamvelSurvivesThousandsOfHostileEvents)
             frame.openInputDataWindow();
             continue;
         }
+        // A window that still holds the default pause gets a short hostile one, so the time
+        // goes into hostile input rather than into waiting.
+        for (InputDataWindow *window : windows) {
+            QLineEdit *pause = InputDataControls(*window).цикл;
+            if (pause->text() == QStringLiteral("100000"))
+                pause->setText(hostileTextAtMost(random, 500));
+        }
         InputDataWindow *w =
             windows[std::uniform_int_distribution<qsizetype>(0, windows.size() - 1)(random)];
         switch (action(random)) {

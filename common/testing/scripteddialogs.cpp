@@ -42,6 +42,9 @@ void ScriptedDialogs::clear()
     m_inputAnswers.clear();
     m_asked.clear();
     m_unansweredInputs = 0;
+    m_saveFileAnswers.clear();
+    m_saveFilesAsked.clear();
+    m_unansweredSaveFiles = 0;
 }
 
 void ScriptedDialogs::record(const Asked &asked)
@@ -62,6 +65,7 @@ void ScriptedDialogs::failUnusedAnswers() const
 {
     failUnused("message box", m_messageAnswers);
     failUnused("input box", m_inputAnswers);
+    failUnused("save dialog", m_saveFileAnswers);
 }
 
 template<typename Answer>
@@ -103,4 +107,18 @@ QString ScriptedDialogs::inputBox(const QString &prompt, const QString &title)
     const QString answer = m_inputAnswers.front();
     m_inputAnswers.pop_front();
     return answer;
+}
+
+QString ScriptedDialogs::saveFileName(const SaveFileQuestion &question)
+{
+    m_saveFilesAsked.push_back(question);
+    if (m_saveFileAnswers.empty()) {
+        ADD_FAILURE() << "unexpected save dialog titled \"" << question.title.toStdString()
+                      << "\" at " << question.proposedPath.toStdString();
+        ++m_unansweredSaveFiles;
+        return QString();
+    }
+    const QString path = m_saveFileAnswers.front();
+    m_saveFileAnswers.pop_front();
+    return path;
 }

@@ -54,6 +54,13 @@ public:
     int messageBox(const QString &text, int style, const QString &title) override;
     QString inputBox(const QString &prompt, const QString &title) override;
 
+    // Save dialogs have answers of their own, used in order: the path chosen, an empty text for
+    // Cancel. A save dialog with no scripted answer fails the test, is cancelled and counted.
+    void answerSaveFile(const QString &path) { m_saveFileAnswers.push_back(path); }
+    const std::vector<SaveFileQuestion> &saveFilesAsked() const { return m_saveFilesAsked; }
+    int unansweredSaveFiles() const { return m_unansweredSaveFiles; }
+    QString saveFileName(const SaveFileQuestion &question) override;
+
 private:
     DialogProvider *m_previous;
     std::deque<int> m_messageAnswers;
@@ -72,4 +79,8 @@ private:
     void failUnusedAnswers() const;
     template<typename Answer>
     static void failUnused(const char *what, const std::deque<Answer> &answers);
+
+    std::deque<QString> m_saveFileAnswers;
+    std::vector<SaveFileQuestion> m_saveFilesAsked;
+    int m_unansweredSaveFiles = 0;
 };

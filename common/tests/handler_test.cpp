@@ -97,6 +97,20 @@ TEST(ScriptedDialogsTest, FailTheTestForAnUnusedAnswerOrAnUnexpectedDialog)
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedDialogs dialogs;
+            dialogs.answerSaveFile(QStringLiteral("рисунок.png"));
+        },
+        "save dialog answer \"рисунок.png\" was never asked for");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogs dialogs;
+            EXPECT_EQ(askSaveFileName({QStringLiteral("Сохранить"), QStringLiteral("a.png"),
+                                       QString(), QStringLiteral("png")}),
+                      QString());
+        },
+        "unexpected save dialog titled \"Сохранить\" at a.png");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogs dialogs;
             EXPECT_EQ(MsgBox(QStringLiteral("Выход?"), 17, QStringLiteral("Вы уверены?")), 1);
         },
         "unexpected message box titled \"Вы уверены?\": Выход?");

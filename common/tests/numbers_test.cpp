@@ -54,6 +54,9 @@ const ParseCase anyLocale[] = {
     {"1e999", std::nullopt},
     {"-1e400", std::nullopt},
     {"1e", std::nullopt},
+    {"1e5x", std::nullopt},
+    {"2E3 abc", std::nullopt},
+    {"1e5 5", std::nullopt},
     {"e5", std::nullopt},
     {"--5", std::nullopt},
     {"+-5", std::nullopt},
@@ -74,13 +77,9 @@ TEST(TextToDouble, AcceptsAndRejectsInBothLocales)
 TEST(TextToDouble, UsesOnlyTheLocalesDecimalSeparator)
 {
     const ParseCase commaLocale[] = {
-        {"2,5", 2.5},
-        {" -0,75 ", -0.75},
-        {",5", 0.5},
-        {"3,", 3.0},
-        {"1,5e2", 150.0},
-        {"2.5", std::nullopt},
-        {"1,000,5", std::nullopt},
+        {"2,5", 2.5},        {" -0,75 ", -0.75},    {",5", 0.5},
+        {"3,", 3.0},         {"1,5e2", 150.0},      {"5,505e2x", std::nullopt},
+        {"5,505e2 ", 550.5}, {"2.5", std::nullopt}, {"1,000,5", std::nullopt},
         {",", std::nullopt},
     };
     for (const ParseCase &c : commaLocale)

@@ -1,12 +1,10 @@
 #include "dialogs.h"
 #include "drawingsurface.h"
-#include "filedialogs.h"
 #include "latecontextmenufilter.h"
 #include "numbers.h"
 #include "runtimeerror.h"
 #include "savefile.h"
 #include "scripteddialogs.h"
-#include "scriptedfiledialogs.h"
 #include "surfaceexport.h"
 
 #include "qtprinters.h"
@@ -100,7 +98,6 @@ protected:
     QTemporaryDir folder;
     QTemporaryDir settingsFolder;
     ScriptedDialogs boxes;
-    ScriptedFileDialogs saveDialogs;
     QWidget window;
     DrawingSurface *surface = nullptr;
     QLabel *caption = nullptr;
@@ -231,11 +228,11 @@ TEST_F(SurfaceExportTest, SaveWritesAPngOfThePictureAndRemembersTheFolder)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("an older file");
     }
-    saveDialogs.answer(path);
+    boxes.answerSaveFile(path);
     exporter->saveAction()->trigger();
 
-    ASSERT_EQ(saveDialogs.asked().size(), 1u);
-    const ScriptedFileDialogs::Asked &asked = saveDialogs.asked()[0];
+    ASSERT_EQ(boxes.saveFilesAsked().size(), 1u);
+    const SaveFileQuestion &asked = boxes.saveFilesAsked()[0];
     EXPECT_EQ(asked.title, QStringLiteral("Сохранить рисунок"));
     EXPECT_EQ(QFileInfo(asked.proposedPath).fileName(), QStringLiteral("опыт-график.png"));
     EXPECT_TRUE(asked.filter.contains(QStringLiteral("(*.png)"))) << asked.filter.toStdString();
@@ -246,17 +243,21 @@ TEST_F(SurfaceExportTest, SaveWritesAPngOfThePictureAndRemembersTheFolder)
     ASSERT_TRUE(saved.load(path, "PNG"));
     EXPECT_TRUE(samePixels(saved, SurfaceExport::shownPicture(*surface)));
     EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("рисунок.png")});
+    EXPECT_TRUE(
+        QFileInfo(QDir(settingsFolder.path()).filePath(QStringLiteral("CamLab/export.conf")))
+            .isFile())
+        << "the manual pages name this file as the one that remembers the folder";
 
-    saveDialogs.cancel();
+    boxes.answerSaveFile(QString());
     EXPECT_FALSE(exporter->savePicture());
-    EXPECT_EQ(saveDialogs.asked()[1].proposedPath, inFolder(QStringLiteral("опыт-график.png")));
+    EXPECT_EQ(boxes.saveFilesAsked()[1].proposedPath, inFolder(QStringLiteral("опыт-график.png")));
 }
 
 TEST_F(SurfaceExportTest, CancelledDialogWritesNothing)
 {
-    saveDialogs.cancel();
+    boxes.answerSaveFile(QString());
     EXPECT_FALSE(exporter->savePicture());
-    EXPECT_EQ(saveDialogs.asked().size(), 1u);
+    EXPECT_EQ(boxes.saveFilesAsked().size(), 1u);
     EXPECT_TRUE(folderEntries().isEmpty());
     EXPECT_TRUE(boxes.asked().empty());
 }
@@ -288,7 +289,7 @@ TEST_P(RefusedSaveTest, ReportsTheFileAndTheReasonInRussianAndLeavesNothing)
 
     const QString relative = QString::fromUtf8(c.path);
     const QString path = QDir::isAbsolutePath(relative) ? relative : inFolder(relative);
-    saveDialogs.answer(path);
+    boxes.answerSaveFile(path);
     boxes.answerMessage(MsgBoxAnswer::Ok);
     EXPECT_FALSE(exporter->savePicture());
 
@@ -305,9 +306,9 @@ TEST_P(RefusedSaveTest, ReportsTheFileAndTheReasonInRussianAndLeavesNothing)
     EXPECT_TRUE(S_ISFIFO(pipe.st_mode)) << "the pipe was replaced";
 
     // A refused save is not remembered as the folder to come back to.
-    saveDialogs.cancel();
+    boxes.answerSaveFile(QString());
     exporter->savePicture();
-    EXPECT_NE(QFileInfo(saveDialogs.asked()[1].proposedPath).absolutePath(),
+    EXPECT_NE(QFileInfo(boxes.saveFilesAsked()[1].proposedPath).absolutePath(),
               QFileInfo(path).absolutePath());
 }
 
@@ -341,7 +342,7 @@ TEST(FileErrorReason, IsRussianForTheCommonSystemErrors)
 
 namespace {
 
-// Qt's own save dialog behind the seam, answered the way a user would.
+// The real save dialog behind the seam, answered the way a user would.
 TEST(RealSaveDialog, IsRussianOpensInTheRememberedFolderAndAddsTheSuffix)
 {
     QTemporaryDir folder;
@@ -372,8 +373,9 @@ TEST(RealSaveDialog, IsRussianOpensInTheRememberedFolderAndAddsTheSuffix)
         static_cast<QDialog *>(dialog)->accept();
     });
     const QString chosen =
-        askSaveFileName(QStringLiteral("Сохранить рисунок"), QStringLiteral("опыт-график.png"),
-                        QStringLiteral("Рисунки PNG (*.png)"), QStringLiteral("png"));
+        askSaveFileName({QStringLiteral("Сохранить рисунок"),
+                         QDir(saveFolder()).filePath(QStringLiteral("опыт-график.png")),
+                         QStringLiteral("Рисунки PNG (*.png)"), QStringLiteral("png")});
 
     EXPECT_EQ(title, QStringLiteral("Сохранить рисунок"));
     EXPECT_EQ(directory, QDir(folder.path()).absolutePath());
@@ -386,8 +388,9 @@ TEST(RealSaveDialog, IsRussianOpensInTheRememberedFolderAndAddsTheSuffix)
     EXPECT_EQ(chosen, QDir(folder.path()).filePath(QStringLiteral("отчёт.png")));
 
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-    EXPECT_TRUE(askSaveFileName(QStringLiteral("Сохранить рисунок"), QStringLiteral("x.png"),
-                                QStringLiteral("Рисунки PNG (*.png)"), QStringLiteral("png"))
+    EXPECT_TRUE(askSaveFileName({QStringLiteral("Сохранить рисунок"),
+                                 QDir(saveFolder()).filePath(QStringLiteral("x.png")),
+                                 QStringLiteral("Рисунки PNG (*.png)"), QStringLiteral("png")})
                     .isEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "csvrecords.h"
 #include "valuetable.h"
 
 #include <gtest/gtest.h>
@@ -12,59 +13,6 @@
 #include <vector>
 
 namespace {
-
-using Records = std::vector<QStringList>;
-
-// A spreadsheet's reading of the file: RFC 4180 fields, CRLF records.
-Records parseCsv(const QByteArray &bytes, QChar separator)
-{
-    const QString text = QString::fromUtf8(bytes);
-    Records records;
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
-                field += c;
-                ++i;
-            } else if (c == QLatin1Char('"')) {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == separator) {
-            fields.append(field);
-            field.clear();
-        } else if (c == QLatin1Char('\r') && i + 1 < text.size() &&
-                   text[i + 1] == QLatin1Char('\n')) {
-            fields.append(field);
-            records.push_back(fields);
-            fields.clear();
-            field.clear();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    EXPECT_TRUE(field.isEmpty() && fields.isEmpty()) << "last record without CRLF";
-    return records;
-}
-
-double parseNumber(const QString &text, QChar decimal)
-{
-    QString dotted = text;
-    dotted.replace(decimal, QLatin1Char('.'));
-    const std::string latin = dotted.toStdString();
-    double value = 0;
-    const auto result = std::from_chars(latin.data(), latin.data() + latin.size(), value);
-    EXPECT_EQ(result.ec, std::errc()) << latin;
-    EXPECT_EQ(result.ptr, latin.data() + latin.size()) << latin;
-    return value;
-}
 
 // The default sine law of magnification m, with the pressure angles of radius r0 and offset e.
 ValueTable::Data sineLaw(double r0, double e, double m)

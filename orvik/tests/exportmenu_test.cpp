@@ -2,7 +2,6 @@
 #include "pointinputwindow.h"
 #include "randomsequence.h"
 #include "scripteddialogs.h"
-#include "scriptedfiledialogs.h"
 #include "surfaceexport.h"
 
 #include "qtprinters.h"
@@ -90,7 +89,6 @@ protected:
     QTemporaryDir folder;
     QTemporaryDir settingsFolder;
     ScriptedDialogs boxes;
-    ScriptedFileDialogs saveDialogs;
     RandomSequence random;
     std::unique_ptr<PointInputWindow> window;
 };
@@ -105,10 +103,10 @@ TEST_P(ExportMenuTest, RightClickOffersCopyThenSaveWithTheProgramsFileName)
     window->findChild<QPushButton *>(QStringLiteral("График1"))->click();
     window->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
     const QString path = QDir(folder.path()).filePath(QStringLiteral("отчёт.png"));
-    saveDialogs.answer(path);
+    boxes.answerSaveFile(path);
     menu->actions().at(1)->trigger();
-    ASSERT_EQ(saveDialogs.asked().size(), 1u);
-    EXPECT_EQ(QFileInfo(saveDialogs.asked()[0].proposedPath).fileName(),
+    ASSERT_EQ(boxes.saveFilesAsked().size(), 1u);
+    EXPECT_EQ(QFileInfo(boxes.saveFilesAsked()[0].proposedPath).fileName(),
               QString::fromUtf8(GetParam().proposedName));
     QImage saved;
     ASSERT_TRUE(saved.load(path, "PNG"));

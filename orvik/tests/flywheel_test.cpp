@@ -1,3 +1,4 @@
+#include "drawingsurface.h"
 #include "flywheel.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -174,5 +176,80 @@ TEST(Flywheel, EveryFrameLiesInsideThePicture)
     EXPECT_LE(bottom, 4000 + 1e-9);
     EXPECT_NEAR(top, 0, 1e-6); // the moving pulley at 270 degrees touches the top edge
 }
+
+// Frames whose moving parts lie on fixed parts: at 450 degrees the arm lies on the lower half of
+// the vertical centre line through the shaft and crosses the support and the hatch; at 540 the
+// arm lies on the horizontal centre line and the moving pulley on the fixed pulley.
+struct OverlapCase
+{
+    const char *name;
+    int k;
+    double px, py; // where the arm ends, as the frame's angle puts it
+};
+
+void PrintTo(const OverlapCase &value, std::ostream *out)
+{
+    *out << value.name;
+}
+
+class FlywheelOverlap : public testing::TestWithParam<OverlapCase>
+{
+protected:
+    static void draw(DrawingSurface &surface, const auto &strokes)
+    {
+        for (const Stroke &stroke : strokes)
+            drawStroke(surface.canvas(), stroke);
+    }
+
+    const DerivedValues values = Flywheel::derivedValues();
+    DrawingSurface wheel{5640, 4365};
+    DrawingSurface fixedParts{5640, 4365};
+    DrawingSurface under{5640, 4365};
+};
+
+// The erase of the frame wipes the pixels of the fixed parts under its arm and pulley; the next
+// frame draws the fixed parts again, so those pixels come back as they were.
+TEST_P(FlywheelOverlap, EraseWipesTheFixedPartsUnderTheArmAndTheNextFrameRedrawsThem)
+{
+    const OverlapCase &c = GetParam();
+    draw(wheel, Flywheel::initialPicture(values));
+    draw(fixedParts, FixedPicture);
+    draw(fixedParts, Support);
+    draw(fixedParts, Hatch);
+    under.Line(3000, 2000, c.px, c.py);
+    under.Circle(c.px, c.py, 500);
+
+    const Frame frame = Flywheel::frame(c.k, values);
+    const Frame next = Flywheel::frame(c.k + 1, values);
+    DrawingSurface nextBelts{5640, 4365};
+    draw(nextBelts, std::vector{next.drawn[11], next.drawn[12]});
+
+    const QImage &fixed = fixedParts.raster();
+    const QRgb background = fixed.pixel(0, 0);
+    std::vector<QPoint> covered; // pixels of fixed parts under the moving ones
+    for (int y = 0; y < fixed.height(); ++y)
+        for (int x = 0; x < fixed.width(); ++x)
+            if (fixed.pixel(x, y) != background && under.raster().pixel(x, y) != background)
+                covered.emplace_back(x, y);
+    ASSERT_GT(covered.size(), 50u);
+
+    draw(wheel, frame.drawn);
+    draw(wheel, frame.erased);
+    std::size_t wiped = 0;
+    for (const QPoint &pixel : covered)
+        wiped += wheel.raster().pixel(pixel) == background;
+    EXPECT_EQ(wiped, covered.size());
+
+    draw(wheel, next.drawn);
+    for (const QPoint &pixel : covered)
+        if (nextBelts.raster().pixel(pixel) == background) // the next belts lie on top
+            EXPECT_EQ(wheel.raster().pixel(pixel), fixed.pixel(pixel))
+                << pixel.x() << ", " << pixel.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, FlywheelOverlap,
+                         testing::Values(OverlapCase{"ArmDownAcrossTheSupport", 450, 3000, 3500},
+                                         OverlapCase{"PulleyOnTheFixedPulley", 540, 1500, 2000}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -12,10 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
+#include <map>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 inline void PrintTo(const QRect &rect, std::ostream *out)
@@ -482,6 +486,135 @@ TEST_F(WindowTest, FlywheelHoldsEachOfItsFramesForACountFrom0To100000)
     FakePauseClock clock;
     press(QStringLiteral("Command2"), program);
     EXPECT_EQ(clock.pauses, std::vector<double>(599, 100000));
+}
+
+// A frame of the flywheel is on the screen when its moving parts are: the arm at k degrees from
+// the shaft S = (3000, 2000) to P, 1500 away; the pulley of radius 500 about P; the belt lines
+// S + 600u to P + 500u and S - 600u to P - 500u, u at right angles to the arm, turned by the belt
+// angle arcsin(100 / 1500). Pixels that the fixed parts drawn over them cover do not count.
+class ShownFrames : public QObject
+{
+public:
+    explicit ShownFrames(DrawingSurface &surface) : m_surface(surface)
+    {
+        surface.installEventFilter(this);
+        const Colour blue = Colours::Blue, red = Colours::Red;
+        m_fixed.Line(500, 2000, 4000, 2000, blue);
+        m_fixed.Line(1500, 1000, 1500, 3000, blue);
+        m_fixed.Line(3000, 800, 3000, 3200, blue);
+        m_fixed.Circle(3000, 2000, 600);
+        m_fixed.Circle(1500, 2000, 500);
+        m_fixed.Circle(3000, 2000, 50);
+        m_fixed.Line(3000, 2000, 2850, 2150, red);
+        m_fixed.Line(3000, 2000, 3150, 2150, red);
+        m_fixed.Line(2750, 2150, 3250, 2150, red);
+        for (int j = -2; j <= 4; ++j)
+            m_fixed.Line(2950 + 80 * j, 2150, 2950 + 80 * (j - 1), 2230, red);
+    }
+
+    // The frames seen, in order: each one counted the first time it is painted after the
+    // frame before it.
+    const std::vector<int> &seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_surface && event->type() == QEvent::Paint && shows(m_next)) {
+            m_seen.push_back(m_next);
+            ++m_next;
+        }
+        return false;
+    }
+
+private:
+    bool shows(int k)
+    {
+        const std::vector<QPoint> &moving = movingPixels(k);
+        const QImage &shown = m_surface.raster();
+        std::size_t matching = 0;
+        for (const QPoint &pixel : moving)
+            matching += shown.pixel(pixel) == m_foreground;
+        return matching >= moving.size() * 9 / 10;
+    }
+
+    const std::vector<QPoint> &movingPixels(int k)
+    {
+        auto found = m_moving.find(k);
+        if (found != m_moving.end())
+            return found->second;
+        const double theta = k * std::numbers::pi / 180;
+        const double phi = std::asin(100.0 / 1500);
+        const double px = 3000 + 1500 * std::cos(theta), py = 2000 + 1500 * std::sin(theta);
+        const double ux = std::sin(theta + phi), uy = -std::cos(theta + phi);
+        m_reference.Cls();
+        m_reference.Line(3000, 2000, px, py);
+        m_reference.Circle(px, py, 500);
+        m_reference.Line(3000 + 600 * ux, 2000 + 600 * uy, px + 500 * ux, py + 500 * uy);
+        m_reference.Line(3000 - 600 * ux, 2000 - 600 * uy, px - 500 * ux, py - 500 * uy);
+        const QImage &drawn = m_reference.raster();
+        const QImage &fixed = m_fixed.raster();
+        const QRgb background = fixed.pixel(0, 0);
+        std::vector<QPoint> moving;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixel(x, y) != background && fixed.pixel(x, y) == background)
+                    moving.emplace_back(x, y);
+        m_foreground = drawn.pixel(moving.front()); // every moving part is drawn in it
+        return m_moving.emplace(k, std::move(moving)).first->second;
+    }
+
+    DrawingSurface &m_surface;
+    DrawingSurface m_reference{5640, 4365};
+    DrawingSurface m_fixed{5640, 4365};
+    QRgb m_foreground = 0;
+    std::map<int, std::vector<QPoint>> m_moving;
+    std::vector<int> m_seen;
+    int m_next = 2;
+};
+
+// The animation shows every frame from 2 to 600 degrees, one after the other: one starting a
+// frame late or ending a frame early leaves the same picture behind, but not the same frames.
+TEST_F(WindowTest, FlywheelShowsEveryFrameFromTwoToSixHundredDegrees)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ShownFrames frames(*flywheel());
+    press(QStringLiteral("Command2"));
+    ASSERT_FALSE(frames.seen().empty()) << "the first frame, at 2 degrees, was never shown";
+    EXPECT_EQ(frames.seen().front(), 2);
+    EXPECT_EQ(frames.seen().back(), 600);
+    EXPECT_EQ(frames.seen().size(), 599u);
+}
+
+// Graph #1 reaches below its band with about -80: an ordinate of -80 x 30 = -2400 twips ends at
+// y = 5300, past the top of graph #2's band at 5050. Its strokes cover graph #2 there, and its
+// next erase wipes what lay under them.
+TEST_F(WindowTest, Graph1AtMinusEightyReachesIntoGraph2sBandAndItsEraseWipesThere)
+{
+    const std::int64_t blue = 0xFF0000;
+    // From ordinates of 100, graph #2 is a line at 7500 - 3000 x 3/4 = 5250.
+    setFields(*window, QStringList(10, QStringLiteral("100")));
+    press(QStringLiteral("График1"));
+    press(QStringLiteral("График2"));
+    ASSERT_EQ(graphs()->Point(2300, 5250), blue);
+    ASSERT_EQ(graphs()->Point(2400, 5250), blue);
+
+    field(5)->setText(QStringLiteral("-80"));
+    press(QStringLiteral("График1"));
+    EXPECT_EQ(window->graph1Heights()[5], -2400);
+    // The ordinate and the polyline down to the point, inside graph #2's band and over its line.
+    EXPECT_NE(graphs()->Point(2400, 5100), background());
+    EXPECT_NE(graphs()->Point(2400, 5250), background());
+    EXPECT_EQ(graphs()->Point(2400, 5300), blue); // the point itself, on the polyline
+    EXPECT_EQ(graphs()->Point(2400, 5315), background());
+
+    field(5)->setText(QStringLiteral("100"));
+    press(QStringLiteral("График1"));
+    EXPECT_EQ(graphs()->Point(2400, 5100), background());
+    EXPECT_EQ(graphs()->Point(2400, 5250), background()); // a gap in graph #2's line
+    EXPECT_EQ(graphs()->Point(2300, 5250), blue);
+    EXPECT_EQ(graphs()->Point(2500, 5250), blue);
+    EXPECT_TRUE(dialogs.asked().empty());
 }
 
 } // namespace

@@ -83,6 +83,25 @@ def screenshot_when(predicate, timeout=10):
     return shot
 
 
+def wait_until(condition, timeout=20):
+    """Asks until the condition holds or the time is up; returns its last answer."""
+    deadline = time.time() + timeout
+    answer = condition()
+    while not answer and time.time() < deadline:
+        time.sleep(0.05)
+        answer = condition()
+    return answer
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def about_windows(app):
+    return pyatspi.findAllDescendants(app, lambda n: n is not None and n.getRoleName() == "frame"
+                                      and n.name == "О программе")
+
+
 def enabled(node):
     return node.getState().contains(pyatspi.STATE_ENABLED)
 
@@ -90,6 +109,11 @@ def enabled(node):
 def pixel_near(image, x, y, colour, radius=1):
     return any(image.getpixel((x + dx, y + dy)) == colour
                for dx in range(-radius, radius + 1) for dy in range(-radius, radius + 1))
+
+
+def dark_pixels(image, box):
+    x, y, w, h = box
+    return sum(1 for px in image.crop((x, y, x + w, y + h)).getdata() if sum(px) < 200)
 
 
 def count(image, box, colour):
@@ -111,6 +135,10 @@ def resize_window(pid, width, height):
 
 
 def kamvel(binary):
+    # xdotool types a key that the keyboard map lacks by mapping it onto a spare key code for a
+    # moment; a program that reads the key after the mapping is undone sees nothing. With the
+    # Russian layout the Cyrillic access keys are in the map from the start.
+    subprocess.run(["setxkbmap", "-layout", "ru"], check=True)
     program = subprocess.Popen([binary], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
     app = find_application(program.pid)
     find(app, "frame", 'Лабораторная работа "Кинематический анализ кулачкового механизма"')
@@ -157,27 +185,26 @@ def kamvel(binary):
     check(plotted > 450, f"the pressure angle is plotted in the lowest band ({plotted} black pixels)")
 
     help_menu = find(app, "menu item", "Помощь")
+    about_item = find(app, "menu item", "О программе")
     click(help_menu)
-    time.sleep(0.4)
-    click(find(app, "menu item", "О программе"))
-    time.sleep(0.8)
-    shot = screenshot()
-    frames = pyatspi.findAllDescendants(app, lambda n: n is not None and n.getRoleName() == "frame"
-                                        and n.name == "О программе")
+    check(wait_until(lambda: showing(about_item)), "the help menu opens on a click")
+    click(about_item)
+    frames = wait_until(lambda: about_windows(app))
     check(len(frames) >= 1, "the about window opens")
     if frames:
         x, y, w, h = extents(frames[0])
-        dark = sum(1 for px in shot.crop((x, y, x + w, y + h)).getdata() if sum(px) < 200)
+        shot = screenshot_when(lambda shot: dark_pixels(shot, (x, y, w, h)) > 2000)
+        dark = dark_pixels(shot, (x, y, w, h))
         check(dark > 2000, f"the about window shows its text and drawing ({dark} dark pixels)")
 
     # The access keys: Alt+П opens "Помощь", О chooses "О программе" once more.
+    wait_until(lambda: not showing(about_item))
     subprocess.run(["xdotool", "key", "alt+Cyrillic_pe"], check=True)
-    time.sleep(0.4)
+    check(wait_until(lambda: showing(about_item)), "Alt+П opens the help menu")
     subprocess.run(["xdotool", "key", "Cyrillic_o"], check=True)
-    time.sleep(0.8)
-    frames = pyatspi.findAllDescendants(app, lambda n: n is not None and n.getRoleName() == "frame"
-                                        and n.name == "О программе")
-    check(len(frames) >= 2, f"Alt+П, О opens another about window ({len(frames)} open)")
+    wait_until(lambda: len(about_windows(app)) >= 2)
+    opened = len(about_windows(app))
+    check(opened >= 2, f"Alt+П, О opens another about window ({opened} open)")
 
     click(find(app, "menu item", "Файл"))
     time.sleep(0.4)

@@ -1,0 +1,304 @@
+// The table of values an analysis saves: the curves of its last graphs press and the pressure
+// angles of the radius and offset texts at the time of saving, as a CSV file.
+#include "csvrecords.h"
+#include "fakecamform.h"
+#include "fakepauseclock.h"
+#include "runtimeerror.h"
+#include "scripteddialogs.h"
+
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace {
+
+using Box = CamForm::Box;
+
+struct LocaleCase
+{
+    const char *name;
+    QLocale locale;
+    char separator;
+    char decimal;
+};
+
+void PrintTo(const LocaleCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+// An analysis in a window of the default entries, a folder to save into and a remembered folder
+// of its own, under the locale of the case.
+class ValueTableSaveTest : public testing::TestWithParam<LocaleCase>
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(GetParam().locale);
+        ASSERT_TRUE(folder.isValid() && settingsFolder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        form.setText(Box::Pause, QStringLiteral("0"));
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    QString path() const { return QDir(folder.path()).filePath(QStringLiteral("таблица.csv")); }
+    QStringList folderEntries() const
+    {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    // Saves the table into path() and reads it as a spreadsheet of the locale would.
+    Records save()
+    {
+        dialogs.answerSaveFile(path());
+        runHandler([this] { form.analysis.saveValueTable(form); });
+        QFile file(path());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "no table was saved";
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+        return parseCsv(bytes.mid(3), QLatin1Char(GetParam().separator));
+    }
+    double number(const QString &field) const
+    {
+        return parseNumber(field, QLatin1Char(GetParam().decimal));
+    }
+    // The decimal text of the locale for a number written with ".".
+    QString localText(const char *dotted) const
+    {
+        return QString::fromLatin1(dotted).replace(QLatin1Char('.'),
+                                                   QLatin1Char(GetParam().decimal));
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir settingsFolder;
+    ScriptedDialogs dialogs;
+    FakePauseClock clock;
+    FakeCamForm form;
+};
+
+constexpr double Degrees = 180 / std::numbers::pi;
+
+TEST_P(ValueTableSaveTest, HoldsTheCurvesAndThePressureAnglesOfTheOffsetAsTyped)
+{
+    form.pressGraphs();
+    // Pressure angles worked by hand from arctan((v - e) / (s + sqrt(r0^2 - e^2))), r0 550,
+    // m 500, in radians at steps 0, 45 and 90, and the angle of rotation of the largest.
+    const struct
+    {
+        const char *offset;
+        double at0, at45, at90;
+        double largestAt;
+    } cases[] = {{"0", 0.7378150601204649, 0.0, -0.7378150601204648, 0},
+                 {"300", 0.40935191937899723, -0.30259533177247583, -1.0480445204146311, 360},
+                 {"-300", 1.0480445204146311, 0.3025953317724759, -0.4093519193789972, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.offset);
+        form.setText(Box::Offset, QString::fromLatin1(c.offset));
+        const Records records = save();
+        ASSERT_EQ(records.size(), 4u + 1u + 91u + 1u);
+        EXPECT_EQ(records[0], (QStringList{QStringLiteral("Минимальный радиус кулачка"),
+                                           QStringLiteral("550")}));
+        EXPECT_EQ(records[1], (QStringList{QStringLiteral("Дезаксиал"), c.offset}));
+        EXPECT_EQ(records[2], (QStringList{QStringLiteral("Увеличение"), QStringLiteral("500")}));
+        EXPECT_EQ(records[3],
+                  (QStringList{QStringLiteral("Закон движения"), QStringLiteral("y=Sin(x)")}));
+        EXPECT_EQ(records[4][0], QStringLiteral("Шаг"));
+        for (int i = 0; i <= 90; ++i) {
+            const QStringList &row = records[std::size_t(5 + i)];
+            ASSERT_EQ(row.size(), 6) << i;
+            EXPECT_EQ(row[0], QString::number(i));
+            EXPECT_EQ(number(row[1]), 4.0 * i);
+            EXPECT_EQ(number(row[2]), form.analysis.s_lift()[i].toDouble()) << i;
+            EXPECT_EQ(number(row[3]), form.analysis.v_an()[i].toDouble()) << i;
+            EXPECT_EQ(number(row[4]), form.analysis.a_an()[i].toDouble()) << i;
+        }
+        const double worked[] = {c.at0, c.at45, c.at90};
+        const std::size_t steps[] = {0, 45, 90};
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(number(records[5 + steps[k]][5]), worked[k] * Degrees, 1e-10)
+                << "step " << steps[k];
+        const QStringList &largest = records.back();
+        EXPECT_EQ(largest[0], QStringLiteral("Наибольший по модулю угол давления, град"));
+        EXPECT_NEAR(number(largest[1]), std::max(std::abs(c.at0), std::abs(c.at90)) * Degrees,
+                    1e-10);
+        EXPECT_EQ(number(largest[3]), c.largestAt);
+    }
+    EXPECT_TRUE(dialogs.asked().empty());
+    ASSERT_EQ(dialogs.saveFilesAsked().size(), 3u);
+    const SaveFileQuestion &asked = dialogs.saveFilesAsked()[0];
+    EXPECT_EQ(asked.title, QStringLiteral("Сохранить таблицу значений"));
+    EXPECT_EQ(QFileInfo(asked.proposedPath).fileName(), QStringLiteral("kamvel-таблица.csv"));
+    EXPECT_TRUE(asked.filter.contains(QStringLiteral("(*.csv)"))) << asked.filter.toStdString();
+    EXPECT_EQ(asked.defaultSuffix, QStringLiteral("csv"));
+    // The folder of the last save is proposed next time.
+    EXPECT_EQ(QFileInfo(dialogs.saveFilesAsked()[2].proposedPath).absolutePath(),
+              QFileInfo(path()).absolutePath());
+}
+
+// A run computes its pressure angles from the same texts; the table gives them in degrees. Texts
+// edited after the press and the run: the radius and offset are those of the boxes now, the
+// curves and their magnification those of the graphs press.
+TEST_P(ValueTableSaveTest, IsOfTheLastGraphsPressAndTheTextsAtSaving)
+{
+    form.setText(Box::Offset, QStringLiteral("120"));
+    form.pressGraphs();
+    form.pressRun();
+    ASSERT_TRUE(dialogs.asked().empty());
+    Records records = save();
+    for (int i = 0; i <= 90; ++i)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(number(records[std::size_t(5 + i)][5])),
+                  std::bit_cast<std::uint64_t>(
+                      ValueTable::degreesFromRadians(form.analysis.press_ang()[i].toDouble())))
+            << i;
+
+    form.setText(Box::MinRadius, localText("600.5"));
+    form.setText(Box::Offset, localText("-0.25"));
+    form.setText(Box::Magnification, QStringLiteral("300"));
+    records = save();
+    EXPECT_EQ(records[0][1], localText("600.5"));
+    EXPECT_EQ(number(records[1][1]), -0.25);
+    EXPECT_EQ(records[2][1], QStringLiteral("500"))
+        << "the magnification the curves were drawn with";
+    EXPECT_EQ(number(records[5 + 45][2]), 500);
+    const double d = std::sqrt(600.5 * 600.5 - 0.25 * 0.25);
+    EXPECT_NEAR(number(records[5][5]), std::atan((500 + 0.25) / d) * Degrees, 1e-10);
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+TEST_P(ValueTableSaveTest, BeforeTheFirstGraphsPressSaysSoAndSavesNothing)
+{
+    // A press that the magnification stops before the curves are computed computes nothing.
+    form.setText(Box::Magnification, QStringLiteral("много"));
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
+    form.pressGraphs();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    ASSERT_EQ(form.analysis.graphs_done(), 1);
+    dialogs.clear();
+
+    // No save dialog is scripted: one asked for would fail the test.
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
+    runHandler([this] { form.analysis.saveValueTable(form); });
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("Сначала нажмите кнопку Графики"));
+    EXPECT_EQ(dialogs.asked()[0].style, 64);
+    EXPECT_EQ(dialogs.asked()[0].title, QStringLiteral("Таблица значений"));
+    EXPECT_TRUE(dialogs.saveFilesAsked().empty());
+    EXPECT_TRUE(folderEntries().isEmpty());
+}
+
+TEST_P(ValueTableSaveTest, CancelledOrRefusedSaveLeavesNoFile)
+{
+    form.pressGraphs();
+    dialogs.answerSaveFile(QString());
+    runHandler([this] { form.analysis.saveValueTable(form); });
+    EXPECT_TRUE(dialogs.asked().empty());
+
+    const QString refused = QDir(folder.path()).filePath(QStringLiteral("нет-папки/таблица.csv"));
+    dialogs.answerSaveFile(refused);
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
+    runHandler([this] { form.analysis.saveValueTable(form); });
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    const ScriptedDialogs::Asked &box = dialogs.asked()[0];
+    EXPECT_EQ(box.style, MsgBoxStyle::Critical);
+    EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(refused))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("не существует"))) << box.text.toStdString();
+    EXPECT_TRUE(folderEntries().isEmpty());
+    EXPECT_EQ(dialogs.saveFilesAsked().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ValueTableSaveTest,
+    testing::Values(LocaleCase{"C", QLocale::c(), ',', '.'},
+                    LocaleCase{"ru_RU", QLocale(QLocale::Russian, QLocale::Russia), ';', ','}),
+    [](const testing::TestParamInfo<LocaleCase> &info) { return std::string(info.param.name); });
+
+struct FailingTextsCase
+{
+    const char *name;
+    const char *radius;
+    const char *offset;
+    RuntimeErrorKind kind;
+};
+
+void PrintTo(const FailingTextsCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class FailingTextsTest : public testing::TestWithParam<FailingTextsCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid() && settingsFolder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        form.setText(Box::Pause, QStringLiteral("0"));
+        form.pressGraphs();
+        ASSERT_TRUE(dialogs.asked().empty());
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir settingsFolder;
+    ScriptedDialogs dialogs;
+    FakePauseClock clock;
+    FakeCamForm form;
+};
+
+// The table fails where the run fails, with the run's report, and writes no file; the save
+// dialog is not even asked.
+TEST_P(FailingTextsTest, ReportTheRunsErrorAndWriteNothing)
+{
+    const FailingTextsCase c = GetParam();
+    form.setText(Box::MinRadius, QString::fromUtf8(c.radius));
+    form.setText(Box::Offset, QString::fromUtf8(c.offset));
+    ASSERT_TRUE(dialogs.asked().empty());
+
+    // No save dialog is scripted: one asked for would fail the test.
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
+    runHandler([this] { form.analysis.saveValueTable(form); });
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    const ScriptedDialogs::Asked tableReport = dialogs.asked()[0];
+    EXPECT_EQ(tableReport.text, runtimeErrorReportText(RuntimeError(c.kind)));
+    EXPECT_TRUE(dialogs.saveFilesAsked().empty());
+    EXPECT_TRUE(
+        QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+    dialogs.clear();
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
+    form.pressRun();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    const ScriptedDialogs::Asked &runReport = dialogs.asked()[0];
+    EXPECT_EQ(tableReport.text, runReport.text);
+    EXPECT_EQ(tableReport.style, runReport.style);
+    EXPECT_EQ(tableReport.title, runReport.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FailingTextsTest,
+    testing::Values(
+        FailingTextsCase{"OffsetNotANumber", "550", "пять", RuntimeErrorKind::TypeMismatch},
+        FailingTextsCase{"EmptyOffset", "550", "", RuntimeErrorKind::TypeMismatch},
+        FailingTextsCase{"RadiusNotANumber", "5 5 0", "0", RuntimeErrorKind::TypeMismatch},
+        FailingTextsCase{"OffsetBeyondTheRadius", "550", "600", RuntimeErrorKind::InvalidArgument},
+        FailingTextsCase{"NegativeOffsetBeyondTheRadius", "550", "-551",
+                         RuntimeErrorKind::InvalidArgument},
+        FailingTextsCase{"OffsetEqualToTheRadius", "550", "550", RuntimeErrorKind::DivisionByZero}),
+    [](const testing::TestParamInfo<FailingTextsCase> &info) {
+        return std::string(info.param.name);
+    });
+
+} // namespace
