@@ -241,10 +241,12 @@ TEST_P(FlywheelOverlap, EraseWipesTheFixedPartsUnderTheArmAndTheNextFrameRedraws
     EXPECT_EQ(wiped, covered.size());
 
     draw(wheel, next.drawn);
-    for (const QPoint &pixel : covered)
-        if (nextBelts.raster().pixel(pixel) == background) // the next belts lie on top
+    for (const QPoint &pixel : covered) {
+        if (nextBelts.raster().pixel(pixel) == background) { // the next belts lie on top
             EXPECT_EQ(wheel.raster().pixel(pixel), fixed.pixel(pixel))
                 << pixel.x() << ", " << pixel.y();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, FlywheelOverlap,
