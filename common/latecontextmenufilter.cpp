@@ -28,23 +28,29 @@ std::int64_t now()
     return installedClock() ? installedClock()() : steadyClock();
 }
 
+LateContextMenuFilter *installedFilter = nullptr;
+
 } // namespace
 
 LateContextMenuFilter::LateContextMenuFilter(QObject *parent) : QObject(parent) {}
 
 void LateContextMenuFilter::install()
 {
-    static LateContextMenuFilter *installed = nullptr;
-    if (installed || !QCoreApplication::instance())
+    if (installedFilter || !QCoreApplication::instance())
         return;
     steadyClock();
-    installed = new LateContextMenuFilter(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(installed);
+    installedFilter = new LateContextMenuFilter(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(installedFilter);
 }
 
 void LateContextMenuFilter::setClock(std::function<std::int64_t()> replacement)
 {
     installedClock() = std::move(replacement);
+    // The delay learnt against the old clock means nothing against the new one.
+    if (installedFilter) {
+        installedFilter->m_hasSteadyDelay = false;
+        installedFilter->m_lastInputLate = false;
+    }
 }
 
 void LateContextMenuFilter::judge(std::uint64_t timestamp)
