@@ -1,18 +1,11 @@
 #pragma once
 
+#include "formcontrol.h"
+
 // The controls of the input-data window as designed: names, captions or initial texts, and
 // positions and sizes in twips. The window is built from this table and the tests read it, so
 // every number of the form is written here once. The curve captions lie inside the panel and are
 // placed relative to it.
-struct FormControl
-{
-    const char *name;
-    const char *caption; // the caption, or the initial text of a text box
-    double left;
-    double top;
-    double width;
-    double height;
-};
 
 namespace InputDataForm {
 

@@ -6,6 +6,7 @@
 #include "flywheel.h"
 #include "handlers.h"
 #include "numbers.h"
+#include "pointinputform.h"
 #include "randomsequence.h"
 #include "stroke.h"
 #include "surfaceexport.h"
@@ -20,82 +21,64 @@
 
 namespace {
 
-struct FieldRow
+QString caption(const FormControl &control)
 {
-    const char *labelName;
-    const char *caption;
-    double labelTop;
-    double labelWidth;
-    double labelHeight;
-    const char *defaultText;
-    double fieldHeight;
-};
+    return QString::fromUtf8(control.caption);
+}
 
-constexpr FieldRow FieldRows[10] = {
-    {"Label2", "Введите y1", 840, 1005, 405, "20", 375},
-    {"Label3", "Введите y2", 1320, 1005, 405, "30", 375},
-    {"Label4", "Введите y3", 1800, 1005, 405, "60", 375},
-    {"Label5", "Введите y4", 2280, 975, 375, "75", 375},
-    {"Label6", "Введите y5", 2760, 975, 375, "80", 375},
-    {"Label7", "Введите y6", 3240, 975, 375, "90", 405},
-    {"Label8", "Введите y7", 3720, 975, 375, "85", 375},
-    {"Label9", "Введите y8", 4200, 975, 375, "70", 375},
-    {"Label10", "Введите y9", 4680, 975, 495, "30", 375},
-    {"Label11", "Введите y10", 5160, 1095, 375, "10", 375},
-};
-
-QLabel *makeLabel(const QString &name, const QString &caption, QWidget *parent)
+QLabel *makeLabel(const FormControl &design, QWidget *parent)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(caption);
+    auto *label = new QLabel(caption(design), parent);
+    label->setObjectName(QString::fromUtf8(design.name));
+    label->setAccessibleName(label->text());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
+    placeInTwips(label, design.left, design.top, design.width, design.height);
     return label;
 }
 
-CommandButton *makeButton(const QString &name, const QString &caption, QWidget *parent)
+CommandButton *makeButton(const FormControl &design, QWidget *parent)
 {
-    auto *button = new CommandButton(caption, parent);
-    button->setObjectName(name);
+    auto *button = new CommandButton(caption(design), parent);
+    button->setObjectName(QString::fromUtf8(design.name));
+    placeInTwips(button, design.left, design.top, design.width, design.height);
     return button;
 }
 
-DrawingSurface *makeSurface(const QString &name, double width, double height, QWidget *parent)
+DrawingSurface *makeSurface(const FormControl &design, QWidget *parent)
 {
-    auto *surface = new DrawingSurface(width, height, parent);
-    surface->setObjectName(name);
-    surface->setAccessibleName(name);
+    auto *surface = new DrawingSurface(design.width, design.height, parent);
+    surface->setObjectName(QString::fromUtf8(design.name));
+    surface->setAccessibleName(surface->objectName());
     surface->setFocusPolicy(Qt::StrongFocus);
+    surface->move(twipsRect(design.left, design.top, design.width, design.height).topLeft());
     return surface;
 }
 
 // A design-time line of the picture: a child widget, so the window system shows it over the
 // drawing and neither Point nor an erase stroke ever meets it.
-QWidget *makeHorizontalLine(const QString &name, double y, double fromX, double toX, Colour colour,
-                            QWidget *parent)
+QWidget *makeHorizontalLine(const FormControl &design, Colour colour, QWidget *parent)
 {
     auto *line = new QWidget(parent);
-    line->setObjectName(name);
-    line->setAccessibleName(name);
+    line->setObjectName(QString::fromUtf8(design.name));
+    line->setAccessibleName(line->objectName());
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour.toQColor(palette));
     line->setPalette(palette);
     line->setAutoFillBackground(true);
     const TwipsMapper mapper;
-    const int left = mapper.toPixel(fromX);
-    line->setGeometry(left, mapper.toPixel(y), mapper.coveringPixels(toX) - left, 1);
+    const int left = mapper.toPixel(design.left);
+    line->setGeometry(left, mapper.toPixel(design.top),
+                      mapper.coveringPixels(design.left + design.width) - left, 1);
     return line;
 }
 
-QLabel *makeCaption(const QString &name, const QString &text, double left, double top, double width,
-                    double height, QWidget *parent)
+QLabel *makeCaption(const FormControl &design, QWidget *parent)
 {
-    QLabel *label = makeLabel(name, text, parent);
+    QLabel *label = makeLabel(design, parent);
     label->setWordWrap(false);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    placeInTwips(label, left, top, width, height);
     return label;
 }
 
@@ -106,12 +89,13 @@ PointInputWindow::PointInputWindow(QWidget *parent)
 {}
 
 PointInputWindow::PointInputWindow(RandomSequence &random, QWidget *parent)
-    : QWidget(parent), m_random(random), m_flywheelPauseCount(Flywheel::PauseCount)
+    : QWidget(parent), m_random(random)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString());
     setWindowIcon(iconFromSvg(QStringLiteral(":/icons/orvik.svg")));
-    setGeometry(twipsRect(3705, 1395, 15240, 9450));
+    setGeometry(twipsRect(PointInputForm::Left, PointInputForm::Top, PointInputForm::Width,
+                          PointInputForm::Height));
     createControls();
     createGraphDecorations();
     setFocusOrder();
@@ -138,41 +122,30 @@ void PointInputWindow::setVisible(bool visible)
 
 void PointInputWindow::createControls()
 {
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Лабораторная работа №6 по Orvik"),
-                       this);
-    placeInTwips(Label1, 480, 240, 2775, 255);
+    Label1 = makeLabel(PointInputForm::Label1, this);
 
     QLineEdit **fieldMembers[10] = {&y1, &y2, &y3, &y4, &y5, &y6, &y7, &y8, &y9, &y10};
-    for (int i = 0; i < 10; ++i) {
-        const FieldRow &row = FieldRows[i];
-        QLabel *label =
-            makeLabel(QString::fromUtf8(row.labelName), QString::fromUtf8(row.caption), this);
-        placeInTwips(label, 240, row.labelTop, row.labelWidth, row.labelHeight);
-        m_fieldLabels[std::size_t(i)] = label;
+    for (std::size_t i = 0; i < 10; ++i) {
+        QLabel *label = makeLabel(*PointInputForm::FieldLabels[i], this);
+        m_fieldLabels[i] = label;
 
-        auto *field = new QLineEdit(QString::fromUtf8(row.defaultText), this);
-        field->setObjectName(QStringLiteral("y%1").arg(i + 1));
+        const FormControl &design = *PointInputForm::Fields[i];
+        auto *field = new QLineEdit(caption(design), this);
+        field->setObjectName(QString::fromUtf8(design.name));
         field->setAccessibleName(label->text());
-        placeInTwips(field, 1320, row.labelTop, 1335, row.fieldHeight);
+        placeInTwips(field, design.left, design.top, design.width, design.height);
         label->setBuddy(field);
         *fieldMembers[i] = field;
     }
 
-    График1 = makeButton(QStringLiteral("График1"), QStringLiteral("нарисовать график №1"), this);
-    placeInTwips(График1, 120, 5760, 1215, 735);
-    Command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("Запуск Маховика"), this);
-    placeInTwips(Command2, 1440, 5760, 1215, 735);
-    График2 = makeButton(QStringLiteral("График2"), QStringLiteral("нарисовать график №2"), this);
-    placeInTwips(График2, 120, 6600, 1215, 735);
-    Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("Случайные данные"), this);
-    placeInTwips(Command3, 1440, 6600, 1215, 735);
-    График3 = makeButton(QStringLiteral("График3"), QStringLiteral("нарисовать график №3"), this);
-    placeInTwips(График3, 120, 7440, 1215, 735);
+    График1 = makeButton(PointInputForm::График1, this);
+    Command2 = makeButton(PointInputForm::Command2, this);
+    График2 = makeButton(PointInputForm::График2, this);
+    Command3 = makeButton(PointInputForm::Command3, this);
+    График3 = makeButton(PointInputForm::График3, this);
 
-    График = makeSurface(QStringLiteral("График"), 6000, 8000, this);
-    График->move(twipsRect(3240, 240, 6000, 8000).topLeft());
-    Маховик = makeSurface(QStringLiteral("Маховик"), 5640, 4365, this);
-    Маховик->move(twipsRect(9480, 240, 5640, 4365).topLeft());
+    График = makeSurface(PointInputForm::График, this);
+    Маховик = makeSurface(PointInputForm::Маховик, this);
 
     SurfaceExport::attach(График, QStringLiteral("orvik-график.png"));
     SurfaceExport::attach(Маховик, QStringLiteral("orvik-маховик.png"));
@@ -180,22 +153,19 @@ void PointInputWindow::createControls()
 
 void PointInputWindow::createGraphDecorations()
 {
-    Line1 = makeHorizontalLine(QStringLiteral("Line1"), 3500, 0, 6000, Colours::DarkGreen, График);
-    Line3 = makeHorizontalLine(QStringLiteral("Line3"), 4500, 0, 6000, Colours::DarkGreen, График);
+    Line1 = makeHorizontalLine(PointInputForm::Line1, Colours::DarkGreen, График);
+    Line3 = makeHorizontalLine(PointInputForm::Line3, Colours::DarkGreen, График);
 
-    Label12 = makeCaption(QStringLiteral("Label12"), QStringLiteral("S"), 0, 120, 375, 375, График);
+    Label12 = makeCaption(PointInputForm::Label12, График);
     QFont sansSerif(QStringLiteral("MS Sans Serif"));
     sansSerif.setPointSize(12);
     Label12->setFont(sansSerif);
-    Label13 =
-        makeCaption(QStringLiteral("Label13"), QStringLiteral("2"), 160, 240, 255, 375, График);
-    Label14 =
-        makeCaption(QStringLiteral("Label14"), QStringLiteral("Y"), 5280, 2520, 255, 375, График);
+    Label13 = makeCaption(PointInputForm::Label13, График);
+    Label14 = makeCaption(PointInputForm::Label14, График);
     QFont symbol(QStringLiteral("PanRoman"));
     symbol.setPointSize(12);
     Label14->setFont(symbol);
-    Label15 =
-        makeCaption(QStringLiteral("Label15"), QStringLiteral("1"), 5400, 2640, 135, 255, График);
+    Label15 = makeCaption(PointInputForm::Label15, График);
 }
 
 void PointInputWindow::setFocusOrder()
@@ -264,7 +234,7 @@ void PointInputWindow::Command2_Click()
         const Flywheel::Frame frame = Flywheel::frame(k, values);
         for (const Stroke &stroke : frame.drawn)
             drawStroke(Маховик->canvas(), stroke);
-        BusyPause(m_flywheelPauseCount);
+        BusyPause(Flywheel::PauseCount);
         for (const Stroke &stroke : frame.erased)
             drawStroke(Маховик->canvas(), stroke);
     }

@@ -28,9 +28,6 @@ public:
     const HeightTable &graph2Heights() const { return graph2_y; }
     const AngleTable &graph2Angles() const { return graph2_ang; }
 
-    // The flywheel holds each frame for a count from 0 to this; tests shorten it.
-    void setFlywheelPauseCount(double lastCount) { m_flywheelPauseCount = lastCount; }
-
     void setVisible(bool visible) override;
 
 protected:
@@ -50,7 +47,6 @@ private:
     void Command3_Click();
 
     RandomSequence &m_random;
-    double m_flywheelPauseCount;
 
     HeightTable graph1_y;
     HeightTable graph2_y;

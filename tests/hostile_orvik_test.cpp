@@ -2,6 +2,7 @@
 // every failure must be reported as one of the run-time errors, and the window must still draw
 // its graphs afterwards.
 #include "drawingsurface.h"
+#include "fakepauseclock.h"
 #include "hostiletexts.h"
 #include "pointinputwindow.h"
 #include "qtprinters.h"
@@ -36,8 +37,8 @@ TEST(HostileInput, OrvikSurvivesThousandsOfHostileEvents)
             return QString();
         });
 
+    FakePauseClock pauseClock; // the flywheel's pauses take no time
     PointInputWindow window;
-    window.setFlywheelPauseCount(0);
     window.show();
     QList<QLineEdit *> fields;
     for (int k = 1; k <= 10; ++k)

@@ -1,4 +1,5 @@
 #include "drawingsurface.h"
+#include "fakepauseclock.h"
 #include "pointinputwindow.h"
 #include "randomsequence.h"
 #include "scripteddialogs.h"
@@ -54,7 +55,6 @@ protected:
         ASSERT_TRUE(folder.isValid() && settingsFolder.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
         window = std::make_unique<PointInputWindow>(random);
-        window->setFlywheelPauseCount(0);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -89,6 +89,7 @@ protected:
     QTemporaryDir folder;
     QTemporaryDir settingsFolder;
     ScriptedDialogs boxes;
+    FakePauseClock pauseClock; // the flywheel's pauses take no time
     RandomSequence random;
     std::unique_ptr<PointInputWindow> window;
 };

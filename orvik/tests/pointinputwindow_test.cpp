@@ -1,6 +1,7 @@
 #include "drawingsurface.h"
 #include "fakepauseclock.h"
 #include "firstrandomtexts.h"
+#include "pointinputform.h"
 #include "pointinputwindow.h"
 #include "randomsequence.h"
 #include "scripteddialogs.h"
@@ -16,10 +17,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 inline void PrintTo(const QRect &rect, std::ostream *out)
@@ -31,8 +34,8 @@ namespace {
 
 const QString FieldCaption = QStringLiteral("Введите y%1");
 
-// A window fresh from the start of the program, with the flywheel's pause count shortened to
-// one pass so a run of its 599 frames takes milliseconds.
+// A window fresh from the start of the program, its flywheel pausing on a clock that takes no
+// time, so a run of its 599 frames takes no wall time waiting.
 class WindowTest : public testing::Test
 {
 protected:
@@ -41,37 +44,37 @@ protected:
 
     static std::unique_ptr<PointInputWindow> freshWindow(RandomSequence &random)
     {
-        auto window = std::make_unique<PointInputWindow>(random);
-        window->setFlywheelPauseCount(0);
-        return window;
+        return std::make_unique<PointInputWindow>(random);
     }
 
-    template<typename T = QWidget> T *control(const QString &name, const PointInputWindow &in) const
+    // Controls are found as a user's tools find them: by their names on the form.
+    template<typename T = QWidget>
+    T *control(const FormControl &design, const PointInputWindow &in) const
     {
-        T *found = in.findChild<T *>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
+        T *found = in.findChild<T *>(QString::fromUtf8(design.name));
+        EXPECT_NE(found, nullptr) << design.name;
         return found;
     }
-    template<typename T = QWidget> T *control(const QString &name) const
+    template<typename T = QWidget> T *control(const FormControl &design) const
     {
-        return control<T>(name, *window);
+        return control<T>(design, *window);
     }
     QLineEdit *field(int k, const PointInputWindow &in) const
     {
-        return control<QLineEdit>(QStringLiteral("y%1").arg(k), in);
+        return control<QLineEdit>(*PointInputForm::Fields[k - 1], in);
     }
     QLineEdit *field(int k) const { return field(k, *window); }
     DrawingSurface *graphs(const PointInputWindow &in) const
     {
-        return control<DrawingSurface>(QStringLiteral("График"), in);
+        return control<DrawingSurface>(PointInputForm::График, in);
     }
     DrawingSurface *graphs() const { return graphs(*window); }
-    DrawingSurface *flywheel() const { return control<DrawingSurface>(QStringLiteral("Маховик")); }
-    void press(const QString &button, const PointInputWindow &in) const
+    DrawingSurface *flywheel() const { return control<DrawingSurface>(PointInputForm::Маховик); }
+    void press(const FormControl &button, const PointInputWindow &in) const
     {
         control<QPushButton>(button, in)->click();
     }
-    void press(const QString &button) const { press(button, *window); }
+    void press(const FormControl &button) const { press(button, *window); }
     void setFields(PointInputWindow &in, const QStringList &texts) const
     {
         for (int k = 1; k <= texts.size(); ++k)
@@ -84,9 +87,9 @@ protected:
         RandomSequence random;
         const std::unique_ptr<PointInputWindow> other = freshWindow(random);
         setFields(*other, texts);
-        press(QStringLiteral("График1"), *other);
+        press(PointInputForm::График1, *other);
         if (alsoGraph2)
-            press(QStringLiteral("График2"), *other);
+            press(PointInputForm::График2, *other);
         return graphs(*other)->raster();
     }
     std::int64_t background() const
@@ -99,10 +102,13 @@ protected:
     }
 
     ScriptedDialogs dialogs;
+    FakePauseClock pauseClock;
     RandomSequence random;
     std::unique_ptr<PointInputWindow> window = freshWindow(random);
 };
 
+// The form as designed, written out here rather than taken from the form's table, so that a
+// number mistyped in the table shows.
 struct Placement
 {
     const char *name;
@@ -157,6 +163,14 @@ QString textOf(QWidget *widget)
     return {};
 }
 
+const FormControl *designOf(const char *name)
+{
+    for (const FormControl *design : PointInputForm::All)
+        if (std::string_view(design->name) == name)
+            return design;
+    return nullptr;
+}
+
 TEST_F(WindowTest, ControlsSitWhereTheDesignPutsThemWithTheirTextsAndNames)
 {
     EXPECT_EQ(window->objectName(), QStringLiteral("Form1"));
@@ -165,7 +179,16 @@ TEST_F(WindowTest, ControlsSitWhereTheDesignPutsThemWithTheirTextsAndNames)
     for (const Placement &placement : Placements) {
         const QString name = QString::fromUtf8(placement.name);
         SCOPED_TRACE(name.toStdString());
-        QWidget *widget = control(name);
+        const FormControl *design = designOf(placement.name);
+        ASSERT_NE(design, nullptr) << "not in the form's table";
+        const QString text = placement.text ? QString::fromUtf8(placement.text) : QString();
+        EXPECT_EQ(QString::fromUtf8(design->caption), text);
+        EXPECT_EQ(design->left, placement.left);
+        EXPECT_EQ(design->top, placement.top);
+        EXPECT_EQ(design->width, placement.width);
+        EXPECT_EQ(design->height, placement.height);
+
+        QWidget *widget = control(*design);
         ASSERT_NE(widget, nullptr);
         const QRect designed =
             twipsRect(placement.left, placement.top, placement.width, placement.height);
@@ -173,7 +196,6 @@ TEST_F(WindowTest, ControlsSitWhereTheDesignPutsThemWithTheirTextsAndNames)
             EXPECT_EQ(widget->pos(), designed.topLeft());
         else
             EXPECT_EQ(widget->geometry(), designed);
-        const QString text = placement.text ? QString::fromUtf8(placement.text) : QString();
         EXPECT_EQ(textOf(widget), text);
         QString accessible = text.isEmpty() ? name : text;
         if (qobject_cast<QLineEdit *>(widget))
@@ -183,6 +205,14 @@ TEST_F(WindowTest, ControlsSitWhereTheDesignPutsThemWithTheirTextsAndNames)
             EXPECT_FALSE(button->isDefault());
             EXPECT_FALSE(button->autoDefault());
         }
+    }
+    // The table holds nothing else but the two lines, checked with the picture below.
+    for (const FormControl *design : PointInputForm::All) {
+        const std::string_view name = design->name;
+        EXPECT_TRUE(name == "Line1" || name == "Line3" ||
+                    std::any_of(std::begin(Placements), std::end(Placements),
+                                [&](const Placement &p) { return name == p.name; }))
+            << name;
     }
     EXPECT_EQ(graphs()->Width(), 6000);
     EXPECT_EQ(graphs()->Height(), 8000);
@@ -208,8 +238,21 @@ TEST_F(WindowTest, ResizingMovesNoControl)
 // erasing never touch them and reading a pixel never sees them.
 TEST_F(WindowTest, GraphPictureCarriesItsFixedLinesAndCaptions)
 {
-    for (auto [name, y] : {std::pair{"Line1", 233}, {"Line3", 300}}) {
-        QWidget *line = control(QString::fromUtf8(name));
+    struct FixedLine
+    {
+        const FormControl *design;
+        double twipsY;
+        int y;
+    };
+    for (auto [design, twipsY, y] : {FixedLine{&PointInputForm::Line1, 3500, 233},
+                                     FixedLine{&PointInputForm::Line3, 4500, 300}}) {
+        SCOPED_TRACE(design->name);
+        // From (0, twipsY) to (6000, twipsY).
+        EXPECT_EQ(design->left, 0);
+        EXPECT_EQ(design->top, twipsY);
+        EXPECT_EQ(design->left + design->width, 6000);
+        EXPECT_EQ(design->height, 0);
+        QWidget *line = control(*design);
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->parentWidget(), graphs());
         EXPECT_EQ(line->geometry(), QRect(0, y, 400, 1));
@@ -217,13 +260,13 @@ TEST_F(WindowTest, GraphPictureCarriesItsFixedLinesAndCaptions)
                   Colours::DarkGreen);
     }
     EXPECT_EQ(graphs()->Point(3000, 3500), background());
-    EXPECT_EQ(control<QLabel>(QStringLiteral("Label12"))->font().family(),
+    EXPECT_EQ(control<QLabel>(PointInputForm::Label12)->font().family(),
               QStringLiteral("MS Sans Serif"));
-    EXPECT_EQ(control<QLabel>(QStringLiteral("Label12"))->font().pointSize(), 12);
-    EXPECT_EQ(control<QLabel>(QStringLiteral("Label14"))->font().family(),
+    EXPECT_EQ(control<QLabel>(PointInputForm::Label12)->font().pointSize(), 12);
+    EXPECT_EQ(control<QLabel>(PointInputForm::Label14)->font().family(),
               QStringLiteral("PanRoman"));
-    EXPECT_EQ(control<QLabel>(QStringLiteral("Label14"))->font().pointSize(), 12);
-    EXPECT_EQ(control<QLabel>(QStringLiteral("Label13"))->font(), window->font());
+    EXPECT_EQ(control<QLabel>(PointInputForm::Label14)->font().pointSize(), 12);
+    EXPECT_EQ(control<QLabel>(PointInputForm::Label13)->font(), window->font());
 
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -236,23 +279,23 @@ TEST_F(WindowTest, FocusStartsOnTheFirstGraphButtonAndFollowsTheDesignOrder)
 {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    EXPECT_EQ(window->focusWidget(), control(QStringLiteral("График1")));
+    EXPECT_EQ(window->focusWidget(), control(PointInputForm::График1));
     const QStringList expected = {"График1", "Command2", "y1",      "y2",      "y3",     "График",
                                   "y4",      "y5",       "y6",      "y7",      "y8",     "y9",
                                   "y10",     "Command3", "График2", "График3", "Маховик"};
     QStringList order;
-    QWidget *widget = control(QStringLiteral("График1"));
+    QWidget *widget = control(PointInputForm::График1);
     do {
         if (widget->focusPolicy() & Qt::TabFocus)
             order << widget->objectName();
         widget = widget->nextInFocusChain();
-    } while (widget != control(QStringLiteral("График1")));
+    } while (widget != control(PointInputForm::График1));
     EXPECT_EQ(order, expected);
 }
 
 TEST_F(WindowTest, Graph1WithTheDefaultsDrawsItsPointsAndOrdinates)
 {
-    press(QStringLiteral("График1"));
+    press(PointInputForm::График1);
     EXPECT_TRUE(dialogs.asked().empty());
     const int stored[12] = {0, 600, 900, 1800, 2250, 2400, 2700, 2550, 2100, 900, 300, 0};
     for (int i = 0; i <= 11; ++i)
@@ -271,15 +314,15 @@ TEST_F(WindowTest, Graph1WithTheDefaultsDrawsItsPointsAndOrdinates)
 TEST_F(WindowTest, RepeatedPressesLeaveNoPixelOfThePreviousGraphs)
 {
     const QStringList second = {"100", "-20", "0", "50.5", "12", "99", "1", "45", "-3", "77"};
-    press(QStringLiteral("График1"));
-    press(QStringLiteral("График2"));
-    press(QStringLiteral("График2"));
+    press(PointInputForm::График1);
+    press(PointInputForm::График2);
+    press(PointInputForm::График2);
     EXPECT_EQ(graphs()->raster(), pictureAfterOnePress({}, true));
     setFields(*window, second);
-    press(QStringLiteral("График1"));
+    press(PointInputForm::График1);
     EXPECT_EQ(graphs()->raster().copy(0, 0, 400, 334),
               pictureAfterOnePress(second).copy(0, 0, 400, 334));
-    press(QStringLiteral("График2"));
+    press(PointInputForm::График2);
     EXPECT_EQ(graphs()->raster(), pictureAfterOnePress(second, true));
     EXPECT_EQ(window->graph2Heights()[1], 2250);
     EXPECT_EQ(window->graph2Heights()[2], -450);
@@ -287,7 +330,7 @@ TEST_F(WindowTest, RepeatedPressesLeaveNoPixelOfThePreviousGraphs)
 
 TEST_F(WindowTest, Graph2BeforeGraph1DrawsAlongTheBaseLine)
 {
-    press(QStringLiteral("График2"));
+    press(PointInputForm::График2);
     for (int i = 0; i <= 11; ++i) {
         EXPECT_EQ(window->graph2Heights()[i], 0) << i;
         EXPECT_EQ(window->graph2Angles()[i], 0.0) << i;
@@ -302,10 +345,10 @@ TEST_F(WindowTest, Graph2BeforeGraph1DrawsAlongTheBaseLine)
 
 TEST_F(WindowTest, Graph2DrawsFromTheLastGraph1PressWhateverWasTypedSince)
 {
-    press(QStringLiteral("График1"));
+    press(PointInputForm::График1);
     field(1)->setText(QStringLiteral("50"));
     field(2)->setText(QStringLiteral("слово"));
-    press(QStringLiteral("График2"));
+    press(PointInputForm::График2);
     EXPECT_TRUE(dialogs.asked().empty());
     EXPECT_EQ(window->graph2Heights()[1], 450);
     EXPECT_EQ(graphs()->Point(600, 7050), 255); // the top of the first ordinate
@@ -333,12 +376,12 @@ class Graph1Failure : public WindowTest, public testing::WithParamInterface<Fail
 TEST_P(Graph1Failure, IsReportedAndLeavesTheStateOfTheFailingStep)
 {
     const Failure &failure = GetParam();
-    press(QStringLiteral("График1"));
+    press(PointInputForm::График1);
     QStringList texts(10, QStringLiteral("40"));
     texts[failure.field - 1] = QString::fromUtf8(failure.text);
     setFields(*window, texts);
     dialogs.answerMessage(MsgBoxAnswer::Ok);
-    press(QStringLiteral("График1"));
+    press(PointInputForm::График1);
 
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_TRUE(dialogs.asked()[0].text.contains(QString::fromUtf8(failure.report)))
@@ -369,7 +412,7 @@ TEST_P(Graph1Failure, IsReportedAndLeavesTheStateOfTheFailingStep)
     // The next press, with the field put right, draws the new graph as if nothing had failed.
     dialogs.clear();
     field(failure.field)->setText(QStringLiteral("40"));
-    press(QStringLiteral("График1"));
+    press(PointInputForm::График1);
     EXPECT_TRUE(dialogs.asked().empty());
     EXPECT_EQ(graphs()->raster(), pictureAfterOnePress(QStringList(10, QStringLiteral("40"))));
 }
@@ -390,14 +433,14 @@ protected:
 TEST_P(RandomData, FillsTheFieldsWithTheSameSeriesAtEveryStartAndDrawsNothing)
 {
     const QString separator = QLocale().decimalPoint();
-    press(QStringLiteral("График1"));
-    press(QStringLiteral("График2"));
+    press(PointInputForm::График1);
+    press(PointInputForm::График2);
     const QImage picture = graphs()->raster();
     const HeightTable heights = window->graph1Heights();
 
     const QStringList expected = firstRandomTexts();
     for (int round = 0; round < 2; ++round) {
-        press(QStringLiteral("Command3"));
+        press(PointInputForm::Command3);
         for (int k = 1; k <= 10; ++k) {
             QString text = expected[round * 10 + k - 1];
             text.replace(QLatin1Char('.'), separator);
@@ -414,11 +457,11 @@ TEST_P(RandomData, FillsTheFieldsWithTheSameSeriesAtEveryStartAndDrawsNothing)
     // Another start gives the same first ten.
     RandomSequence restarted;
     const std::unique_ptr<PointInputWindow> other = freshWindow(restarted);
-    press(QStringLiteral("Command3"), *other);
+    press(PointInputForm::Command3, *other);
     for (int k = 1; k <= 10; ++k)
         EXPECT_EQ(TextToDouble(field(k, *other)->text()), expected[k - 1].toDouble()) << k;
 
-    press(QStringLiteral("График1"));
+    press(PointInputForm::График1);
     EXPECT_TRUE(dialogs.asked().empty());
     EXPECT_NE(graphs()->raster(), picture);
 }
@@ -431,10 +474,10 @@ INSTANTIATE_TEST_SUITE_P(CommaAndPoint, RandomData,
 
 TEST_F(WindowTest, Graph3ChangesNothing)
 {
-    press(QStringLiteral("График1"));
+    press(PointInputForm::График1);
     const QImage picture = graphs()->raster();
     const QImage wheel = flywheel()->raster();
-    press(QStringLiteral("График3"));
+    press(PointInputForm::График3);
     EXPECT_EQ(graphs()->raster(), picture);
     EXPECT_EQ(flywheel()->raster(), wheel);
     EXPECT_EQ(window->graph1Heights()[6], 2700);
@@ -450,7 +493,7 @@ TEST_F(WindowTest, FlywheelRunLeavesTheFixedPictureAndNoMovingPart)
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const QImage graphPicture = graphs()->raster();
-    press(QStringLiteral("Command2"));
+    press(PointInputForm::Command2);
     EXPECT_TRUE(dialogs.asked().empty());
     const DrawingSurface &wheel = *flywheel();
 
@@ -474,7 +517,7 @@ TEST_F(WindowTest, FlywheelRunLeavesTheFixedPictureAndNoMovingPart)
         EXPECT_EQ(wheel.Point(x, y), background()) << x << ", " << y;
 
     const QImage afterFirst = wheel.raster();
-    press(QStringLiteral("Command2"));
+    press(PointInputForm::Command2);
     EXPECT_EQ(wheel.raster(), afterFirst);
     EXPECT_EQ(graphs()->raster(), graphPicture);
 }
@@ -482,10 +525,8 @@ TEST_F(WindowTest, FlywheelRunLeavesTheFixedPictureAndNoMovingPart)
 TEST_F(WindowTest, FlywheelHoldsEachOfItsFramesForACountFrom0To100000)
 {
     // The window as the program makes it, with its own pause, on a clock that takes no time.
-    PointInputWindow program(random);
-    FakePauseClock clock;
-    press(QStringLiteral("Command2"), program);
-    EXPECT_EQ(clock.pauses, std::vector<double>(599, 100000));
+    press(PointInputForm::Command2);
+    EXPECT_EQ(pauseClock.pauses, std::vector<double>(599, 100000));
 }
 
 // A frame of the flywheel is on the screen when its moving parts are: the arm at k degrees from
@@ -579,7 +620,7 @@ TEST_F(WindowTest, FlywheelShowsEveryFrameFromTwoToSixHundredDegrees)
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     ShownFrames frames(*flywheel());
-    press(QStringLiteral("Command2"));
+    press(PointInputForm::Command2);
     ASSERT_FALSE(frames.seen().empty()) << "the first frame, at 2 degrees, was never shown";
     EXPECT_EQ(frames.seen().front(), 2);
     EXPECT_EQ(frames.seen().back(), 600);
@@ -594,13 +635,13 @@ TEST_F(WindowTest, Graph1AtMinusEightyReachesIntoGraph2sBandAndItsEraseWipesTher
     const std::int64_t blue = 0xFF0000;
     // From ordinates of 100, graph #2 is a line at 7500 - 3000 x 3/4 = 5250.
     setFields(*window, QStringList(10, QStringLiteral("100")));
-    press(QStringLiteral("График1"));
-    press(QStringLiteral("График2"));
+    press(PointInputForm::График1);
+    press(PointInputForm::График2);
     ASSERT_EQ(graphs()->Point(2300, 5250), blue);
     ASSERT_EQ(graphs()->Point(2400, 5250), blue);
 
     field(5)->setText(QStringLiteral("-80"));
-    press(QStringLiteral("График1"));
+    press(PointInputForm::График1);
     EXPECT_EQ(window->graph1Heights()[5], -2400);
     // The ordinate and the polyline down to the point, inside graph #2's band and over its line.
     EXPECT_NE(graphs()->Point(2400, 5100), background());
@@ -609,7 +650,7 @@ TEST_F(WindowTest, Graph1AtMinusEightyReachesIntoGraph2sBandAndItsEraseWipesTher
     EXPECT_EQ(graphs()->Point(2400, 5315), background());
 
     field(5)->setText(QStringLiteral("100"));
-    press(QStringLiteral("График1"));
+    press(PointInputForm::График1);
     EXPECT_EQ(graphs()->Point(2400, 5100), background());
     EXPECT_EQ(graphs()->Point(2400, 5250), background()); // a gap in graph #2's line
     EXPECT_EQ(graphs()->Point(2300, 5250), blue);
