@@ -1,5 +1,6 @@
 #include "aboutwindow.h"
 
+#include "aboutform.h"
 #include "application.h"
 #include "colour.h"
 #include "programicon.h"
@@ -43,16 +44,18 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent)
     setPalette(background);
 
     help = new QLabel(helpText(), this);
-    help->setObjectName(QStringLiteral("help"));
+    help->setObjectName(QString::fromUtf8(AboutForm::help.name));
     QFont font(sansSerifFamily());
     font.setPointSizeF(9.75);
     help->setFont(font);
     help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     help->setWordWrap(true);
     help->setTextFormat(Qt::PlainText);
-    placeInTwips(help, 5400, 360, 4935, 4935);
+    placeInTwips(help, AboutForm::help.left, AboutForm::help.top, AboutForm::help.width,
+                 AboutForm::help.height);
 
     Image1 = new StretchedPicture(QStringLiteral(":/about/cam_mechanism.svg"), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    placeInTwips(Image1, 600, 240, 4455, 4980);
+    Image1->setObjectName(QString::fromUtf8(AboutForm::Image1.name));
+    placeInTwips(Image1, AboutForm::Image1.left, AboutForm::Image1.top, AboutForm::Image1.width,
+                 AboutForm::Image1.height);
 }

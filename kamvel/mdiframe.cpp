@@ -1,5 +1,6 @@
 #include "mdiframe.h"
 
+#include "aboutform.h"
 #include "aboutwindow.h"
 #include "colour.h"
 #include "dialogs.h"
@@ -109,6 +110,8 @@ void MdiFrame::frmО_программе_Click()
 {
     runHandler([this] {
         auto *about = new AboutWindow;
-        showChild(about, QRect(QPoint(0, 0), twipsRect(0, 0, 8880, 7935).size()));
+        showChild(about,
+                  QRect(QPoint(0, 0),
+                        twipsRect(0, 0, AboutForm::ClientWidth, AboutForm::ClientHeight).size()));
     });
 }

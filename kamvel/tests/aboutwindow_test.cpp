@@ -1,3 +1,4 @@
+#include "aboutform.h"
 #include "aboutwindow.h"
 #include "colour.h"
 #include "mdiframe.h"
@@ -22,12 +23,17 @@ namespace {
 // The two controls of the window, by their names.
 QLabel *helpOf(const QWidget &window)
 {
-    return window.findChild<QLabel *>(QStringLiteral("help"));
+    return window.findChild<QLabel *>(QString::fromUtf8(AboutForm::help.name));
 }
 StretchedPicture *pictureOf(const QWidget &window)
 {
-    return window.findChild<StretchedPicture *>(QStringLiteral("Image1"));
+    return window.findChild<StretchedPicture *>(QString::fromUtf8(AboutForm::Image1.name));
 }
+
+// The designed geometry, written out here rather than taken from the window's table, so that a
+// number mistyped there shows.
+const QRect HelpRect = twipsRect(5400, 360, 4935, 4935);
+const QRect PictureRect = twipsRect(600, 240, 4455, 4980);
 
 const QStringList SevenLines = {
     QStringLiteral("Кулачковые механизмы в настоящее время имеют широкое применение в двигателях "
@@ -113,23 +119,24 @@ TEST(AboutWindow, HelpShowsCyrillicLeftAlignedWrappedAndEndsInEmptySpace)
 
 TEST(AboutWindow, ControlsKeepTheirTwipsGeometryWhateverTheWindowSize)
 {
-    const QRect helpRect = twipsRect(5400, 360, 4935, 4935);
-    const QRect pictureRect = twipsRect(600, 240, 4455, 4980);
     AboutWindow window;
     window.show();
     for (const QSize size : {QSize(592, 529), QSize(120, 90), QSize(400, 300), QSize(1600, 1200)}) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         window.resize(size);
         QCoreApplication::processEvents();
-        EXPECT_EQ(helpOf(window)->geometry(), helpRect);
-        EXPECT_EQ(pictureOf(window)->geometry(), pictureRect);
+        EXPECT_EQ(helpOf(window)->geometry(), HelpRect);
+        EXPECT_EQ(pictureOf(window)->geometry(), PictureRect);
     }
 }
 
 TEST(AboutWindow, BackgroundIsButtonFace)
 {
+    // The client area the window is designed for.
+    ASSERT_EQ(twipsRect(0, 0, AboutForm::ClientWidth, AboutForm::ClientHeight),
+              twipsRect(0, 0, 8880, 7935));
     AboutWindow window;
-    window.resize(twipsRect(0, 0, 8880, 7935).size());
+    window.resize(twipsRect(0, 0, AboutForm::ClientWidth, AboutForm::ClientHeight).size());
     const QImage image = window.grab().toImage();
     const QRgb buttonFace = Colours::ButtonFace.toQRgb(window.palette());
     // Left of the picture and below both controls nothing else is drawn.
@@ -172,8 +179,7 @@ TEST_P(StretchedPictureTest, DrawingFillsTheWholeRectangle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StretchedPictureTest,
-                         testing::Values(twipsRect(600, 240, 4455, 4980).size(), QSize(900, 200),
-                                         QSize(150, 700)),
+                         testing::Values(PictureRect.size(), QSize(900, 200), QSize(150, 700)),
                          [](const testing::TestParamInfo<QSize> &info) {
                              return std::to_string(info.param.width()) + "x" +
                                     std::to_string(info.param.height());
@@ -218,8 +224,8 @@ TEST(AboutWindow, FrameNarrowerThanTheLabelCutsOffItsRightPart)
     QCoreApplication::processEvents();
 
     EXPECT_LT(about->width(), helpOf(*about)->geometry().right());
-    EXPECT_EQ(helpOf(*about)->size(), twipsRect(5400, 360, 4935, 4935).size());
-    EXPECT_EQ(pictureOf(*about)->size(), twipsRect(600, 240, 4455, 4980).size());
+    EXPECT_EQ(helpOf(*about)->size(), HelpRect.size());
+    EXPECT_EQ(pictureOf(*about)->size(), PictureRect.size());
 }
 
 } // namespace
