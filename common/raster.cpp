@@ -8,10 +8,29 @@
 
 namespace {
 
-// Strokes made within one frame are shown together: a stroke waits at most this long for the
-// screen, counted from the oldest stroke not yet shown, so a frame that is erased and drawn
-// anew right after a pause reaches the screen whole, never half erased.
-constexpr qint64 CoalesceNanoseconds = 8'000'000;
+// A frame that is erased and drawn anew right after a pause reaches the screen whole, never half
+// erased, as its strokes are held back for Raster::CoalesceTime.
+class SteadyRasterClock final : public RasterClock
+{
+public:
+    std::chrono::nanoseconds now() override
+    {
+        return std::chrono::steady_clock::now().time_since_epoch();
+    }
+};
+
+RasterClock *&installedClock()
+{
+    static RasterClock *clock = nullptr;
+    return clock;
+}
+
+RasterClock &rasterClock()
+{
+    static SteadyRasterClock steady;
+    RasterClock *installed = installedClock();
+    return installed ? *installed : steady;
+}
 
 std::vector<Raster *> &liveRasters()
 {
@@ -216,15 +235,23 @@ void Raster::markDirty(const QRect &pixels)
     const QRect touched = pixels.intersected(m_image.rect());
     if (touched.isEmpty())
         return;
+    RasterClock &clock = rasterClock();
     if (m_dirty.isEmpty()) {
-        m_oldestUnshown.start();
+        m_oldestUnshown = clock.now();
         // Should nothing flush it, the event loop shows it once it runs again.
         if (m_view)
             m_view->scheduleShow();
     }
     m_dirty |= touched;
-    if (m_oldestUnshown.nsecsElapsed() >= CoalesceNanoseconds)
+    if (clock.now() - m_oldestUnshown >= CoalesceTime)
         flush();
+}
+
+RasterClock *setRasterClock(RasterClock *clock)
+{
+    RasterClock *previous = installedClock();
+    installedClock() = clock;
+    return previous;
 }
 
 void Raster::flush()

@@ -3,11 +3,11 @@
 #include "colour.h"
 #include "twipsmapper.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPalette>
 #include <QRect>
 
+#include <chrono>
 #include <cstdint>
 
 // What a raster tells the one who shows it. scheduleShow: something new waits to be shown; the
@@ -21,6 +21,18 @@ public:
     virtual void showNow(const QRect &pixels) = 0;
 };
 
+// Where rasters read the time for holding strokes back, so that a test can run them on a clock
+// of its own.
+class RasterClock
+{
+public:
+    virtual ~RasterClock() = default;
+    virtual std::chrono::nanoseconds now() = 0;
+};
+
+// Installs a clock (nullptr brings back the steady clock); returns the one it replaces.
+RasterClock *setRasterClock(RasterClock *clock);
+
 // A picture measured in twips that keeps every drawing: origin at the top left, y downwards.
 // Strokes are one pixel wide, solid and aliased; circles are outlines. The background is
 // ButtonFace, so drawing in it erases. System colours are resolved from the palette as they are
@@ -33,6 +45,9 @@ class Raster
 {
 public:
     static constexpr std::int64_t Outside = -1;
+    // Strokes made within one frame are shown together: a stroke waits at most this long for the
+    // screen, counted on the raster clock from the oldest stroke not yet shown.
+    static constexpr std::chrono::nanoseconds CoalesceTime = std::chrono::milliseconds(8);
 
     Raster(double widthTwips, double heightTwips, double devicePixelRatio = 1.0,
            const QPalette &palette = QPalette());
@@ -83,5 +98,5 @@ private:
     Colour m_foreColour = Colours::ButtonText;
     RasterView *m_view = nullptr;
     QRect m_dirty;
-    QElapsedTimer m_oldestUnshown;
+    std::chrono::nanoseconds m_oldestUnshown{0}; // when the oldest stroke not yet shown was made
 };

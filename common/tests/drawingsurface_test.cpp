@@ -1,4 +1,5 @@
 #include "drawingsurface.h"
+#include "fakerasterclock.h"
 
 #include <gtest/gtest.h>
 
@@ -66,14 +67,14 @@ TEST_F(SurfaceTest, AFrameErasedAndDrawnAfterAPauseReachesTheScreenWhole)
     PaintCounter counter;
     surface.installEventFilter(&counter);
 
+    FakeRasterClock clock;
     surface.Line(0, 150, 1499, 150, Colours::Red);
     surface.flush(); // as the pause does before it counts
     EXPECT_EQ(counter.paints, 1);
-    const auto pauseEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
-    while (std::chrono::steady_clock::now() < pauseEnds) {
-    }
+    clock.advance(std::chrono::milliseconds(20)); // the pause of a frame
     // Erase and redraw, well within one frame: nothing is shown half done.
     surface.Line(0, 150, 1499, 150, Colours::ButtonFace);
+    clock.advance(std::chrono::milliseconds(1));
     surface.Line(0, 300, 1499, 300, Colours::Red);
     EXPECT_EQ(counter.paints, 1);
     surface.flush();

@@ -1,11 +1,18 @@
+#include "busypause.h"
+#include "dialogs.h"
+#include "fakerasterclock.h"
 #include "raster.h"
 #include "runtimeerror.h"
+#include "scripteddialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <QPalette>
 
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -213,5 +220,157 @@ TEST_F(RasterTest, TellsItsViewWhatToShowAndFlushAllReachesEveryRaster)
     EXPECT_EQ(view.scheduled, 2);
     surface.setView(nullptr);
 }
+
+using namespace std::chrono_literals;
+
+// Strokes of one frame reach the screen together: each waits until the oldest stroke not yet
+// shown has waited 8 ms, then all of them are shown at once.
+TEST_F(RasterTest, ShowsHeldBackStrokesOnceTheOldestHasWaitedEightMilliseconds)
+{
+    FakeRasterClock clock;
+    RecordingView view;
+    surface.setView(&view);
+
+    surface.Line(0, 150, 1499, 150, Colours::Red); // pixel row 10
+    clock.advance(8ms - 1ns);
+    surface.Line(150, 300, 150, 450, Colours::Red); // pixel column 10, rows 20..30
+    EXPECT_TRUE(view.shown.empty());
+    clock.advance(1ns);
+    surface.Line(0, 600, 1499, 600, Colours::Red); // pixel row 40
+    ASSERT_EQ(view.shown.size(), 1u);
+    EXPECT_EQ(view.shown[0], QRect(QPoint(0, 10), QPoint(99, 40)));
+    EXPECT_EQ(view.scheduled, 1);
+
+    // The next stroke waits afresh: the time that passed with nothing waiting does not count.
+    clock.advance(1s);
+    surface.Line(0, 750, 1499, 750, Colours::Red); // pixel row 50
+    EXPECT_EQ(view.shown.size(), 1u);
+    EXPECT_EQ(view.scheduled, 2);
+    clock.advance(8ms - 1ns);
+    surface.Circle(750, 600, 150, Colours::Red);
+    EXPECT_EQ(view.shown.size(), 1u);
+    clock.advance(1ns);
+    surface.Line(0, 900, 1499, 900, Colours::Red); // pixel row 60
+    ASSERT_EQ(view.shown.size(), 2u);
+    EXPECT_EQ(view.shown[1], QRect(QPoint(0, 30), QPoint(99, 60)));
+
+    // A stroke wholly outside the picture holds nothing back and starts no wait.
+    clock.advance(1s);
+    surface.Line(-300, -300, -150, -300, Colours::Red);
+    clock.advance(5ms);
+    surface.Line(0, 150, 1499, 150, Colours::Red);
+    clock.advance(8ms - 1ns);
+    surface.Line(0, 300, 1499, 300, Colours::Red);
+    EXPECT_EQ(view.shown.size(), 2u);
+    surface.setView(nullptr);
+}
+
+// Whatever waits shows the strokes held back first: the busy pause and every dialog before they
+// start, and a handler as it ends or before it reports its error.
+struct HeldBackCase
+{
+    const char *name;
+    std::function<void(Raster &, std::vector<std::string> &)> drawAndWait;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const HeldBackCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class HeldBackStrokes : public testing::TestWithParam<HeldBackCase>
+{
+};
+
+void drawStroke(Raster &raster)
+{
+    raster.Line(0, 150, 1499, 150, Colours::Red);
+}
+
+TEST_P(HeldBackStrokes, AreShownBeforeTheWait)
+{
+    FakeRasterClock clock; // stands still: nothing is shown for the time that passed
+    std::vector<std::string> log;
+    class LoggingView final : public RasterView
+    {
+    public:
+        explicit LoggingView(std::vector<std::string> &log) : m_log(log) {}
+        void scheduleShow() override {}
+        void showNow(const QRect &) override { m_log.push_back("shown"); }
+
+    private:
+        std::vector<std::string> &m_log;
+    } view(log);
+    class LoggingPauseClock final : public PauseClock
+    {
+    public:
+        explicit LoggingPauseClock(std::vector<std::string> &log)
+            : m_log(log), m_previous(setPauseClock(this))
+        {}
+        ~LoggingPauseClock() override { setPauseClock(m_previous); }
+        void pauseStarts(double) override { m_log.push_back("pause"); }
+        std::chrono::nanoseconds now() override { return m_now += 1ms; }
+
+    private:
+        std::vector<std::string> &m_log;
+        PauseClock *m_previous;
+        std::chrono::nanoseconds m_now{0};
+    } pauseClock(log);
+    ScriptedDialogs dialogs;
+    dialogs.answerRest(
+        [&](const ScriptedDialogs::Asked &) {
+            log.push_back("message");
+            return MsgBoxAnswer::Ok;
+        },
+        [&](const ScriptedDialogs::Asked &) {
+            log.push_back("input");
+            return QString();
+        });
+
+    Raster raster(1500, 1200);
+    raster.setView(&view);
+    GetParam().drawAndWait(raster, log);
+    EXPECT_EQ(log, GetParam().expected);
+    raster.setView(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, HeldBackStrokes,
+    testing::Values(HeldBackCase{"BusyPause",
+                                 [](Raster &raster, std::vector<std::string> &) {
+                                     drawStroke(raster);
+                                     BusyPause(0);
+                                 },
+                                 {"shown", "pause"}},
+                    HeldBackCase{"MsgBox",
+                                 [](Raster &raster, std::vector<std::string> &) {
+                                     drawStroke(raster);
+                                     MsgBox(QStringLiteral("Сообщение"));
+                                 },
+                                 {"shown", "message"}},
+                    HeldBackCase{"InputBox",
+                                 [](Raster &raster, std::vector<std::string> &) {
+                                     drawStroke(raster);
+                                     InputBox(QStringLiteral("Введите"));
+                                 },
+                                 {"shown", "input"}},
+                    HeldBackCase{"EndOfHandler",
+                                 [](Raster &raster, std::vector<std::string> &log) {
+                                     runHandler([&] {
+                                         drawStroke(raster);
+                                         log.push_back("handled");
+                                     });
+                                 },
+                                 {"handled", "shown"}},
+                    HeldBackCase{"ReportedError",
+                                 [](Raster &raster, std::vector<std::string> &) {
+                                     runHandler([&] {
+                                         drawStroke(raster);
+                                         raiseRuntimeError(RuntimeErrorKind::Overflow);
+                                     });
+                                 },
+                                 {"shown", "message"}}),
+    [](const testing::TestParamInfo<HeldBackCase> &info) { return std::string(info.param.name); });
 
 } // namespace
