@@ -40,6 +40,7 @@ void BusyPause(double lastCount)
     Raster::flushAll();
     PauseClock &clock = pauseClock();
     clock.pauseStarts(lastCount);
+    lastCount = clock.lastCountToRun(lastCount);
     const std::chrono::nanoseconds start = clock.now();
     volatile double counter = 0;
     long long counted = 0;

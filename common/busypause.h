@@ -9,6 +9,10 @@ public:
     virtual ~PauseClock() = default;
     // Told of every pause as it starts, with the last count asked for.
     virtual void pauseStarts(double lastCount) { (void)lastCount; }
+    // The last count the pause then runs to. A clock of the program's own runs the count asked
+    // for; a test that is about something other than the pace may hold every pause for a single
+    // count, as a pause of 0 is held.
+    virtual double lastCountToRun(double lastCount) { return lastCount; }
     virtual std::chrono::nanoseconds now() = 0;
 };
 

@@ -37,7 +37,7 @@ TEST(HostileInput, OrvikSurvivesThousandsOfHostileEvents)
             return QString();
         });
 
-    FakePauseClock pauseClock; // the flywheel's pauses take no time
+    InstantPauseClock pauseClock; // the flywheel's pauses take no time
     PointInputWindow window;
     window.show();
     QList<QLineEdit *> fields;

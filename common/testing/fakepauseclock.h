@@ -8,7 +8,7 @@
 // A pause clock for tests: every reading moves it on by a fixed step, so a pause takes no time
 // at all. It keeps the last count of every pause asked for, and how long each pause held on this
 // clock, from its first reading to its last.
-class FakePauseClock final : public PauseClock
+class FakePauseClock : public PauseClock
 {
 public:
     explicit FakePauseClock(std::chrono::nanoseconds step = std::chrono::milliseconds(1))
@@ -47,4 +47,13 @@ private:
     std::chrono::nanoseconds m_pauseStart{0};
     bool m_pauseStarted = false;
     PauseClock *m_previous;
+};
+
+// The same for tests that are about something other than the pace: it still records the count
+// of every pause asked for, but holds each pause for a single count, so that thousands of frames
+// cost no counting.
+class InstantPauseClock final : public FakePauseClock
+{
+public:
+    double lastCountToRun(double) override { return 0; }
 };

@@ -189,6 +189,15 @@ TEST(BusyPause, WaitsTheTimeOfEveryCountOnItsClockAfterShowingTheDrawing)
     FakePauseClock slow{std::chrono::nanoseconds(BusyPauseNanosecondsPerCount / 4)};
     BusyPause(99);
     EXPECT_EQ(slow.readings, 1 + 100 * 4);
+
+    // A clock for tests that are not about the pace still hears every count asked for, and
+    // holds each pause for the one count of a zero pause.
+    InstantPauseClock instant;
+    surface.Line(0, 1, 1499, 1, Colours::Red);
+    BusyPause(99999);
+    EXPECT_EQ(instant.pauses, std::vector<double>{99999});
+    EXPECT_EQ(instant.readings, 1 + 1);
+    EXPECT_EQ(instant.held, std::vector<std::chrono::nanoseconds>{std::chrono::milliseconds(1)});
     surface.setView(nullptr);
 }
 

@@ -89,7 +89,7 @@ protected:
     QTemporaryDir folder;
     QTemporaryDir settingsFolder;
     ScriptedDialogs boxes;
-    FakePauseClock pauseClock; // the flywheel's pauses take no time
+    InstantPauseClock pauseClock; // the flywheel's pauses take no time
     RandomSequence random;
     std::unique_ptr<PointInputWindow> window;
 };
