@@ -1,6 +1,7 @@
 #include "dialogs.h"
 #include "drawingsurface.h"
 #include "latecontextmenufilter.h"
+#include "menusandpictures.h"
 #include "numbers.h"
 #include "runtimeerror.h"
 #include "savefile.h"
@@ -34,21 +35,6 @@
 #include <memory>
 
 namespace {
-
-QStringList actionTexts(const QMenu &menu)
-{
-    QStringList texts;
-    for (const QAction *action : menu.actions())
-        texts.append(action->isSeparator() ? QStringLiteral("—") : action->text());
-    return texts;
-}
-
-// Pixel for pixel, whatever the formats.
-bool samePixels(const QImage &a, const QImage &b)
-{
-    return a.size() == b.size() &&
-           a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
-}
 
 // A surface in a window, with strokes of its own, a caption and a filled line placed inside it,
 // and its menu. Every test gets its own folders and its own remembered folder.
@@ -112,7 +98,7 @@ TEST_F(SurfaceExportTest, MenuOpensOnARightClickAndOnTheMenuKeyWithTheCallersIte
     exporter->addAction(QStringLiteral("Сохранить таблицу значений…"), [&] { ++tables; });
     EXPECT_EQ(SurfaceExport::of(surface), exporter);
     EXPECT_EQ(
-        actionTexts(*exporter->menu()),
+        menuItemTexts(*exporter->menu()),
         (QStringList{QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
                      QStringLiteral("—"), QStringLiteral("Сохранить таблицу значений…")}));
     showWindow();

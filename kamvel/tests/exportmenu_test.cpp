@@ -3,6 +3,7 @@
 #include "inputdatacontrols.h"
 #include "inputdatawindow.h"
 #include "latecontextmenufilter.h"
+#include "menusandpictures.h"
 #include "scripteddialogs.h"
 #include "surfaceexport.h"
 
@@ -37,12 +38,6 @@ struct SurfaceCase
 void PrintTo(const SurfaceCase &c, std::ostream *out)
 {
     *out << c.name;
-}
-
-bool samePixels(const QImage &a, const QImage &b)
-{
-    return a.size() == b.size() &&
-           a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
 }
 
 const QString CopyItem = QStringLiteral("Копировать рисунок");
@@ -99,14 +94,6 @@ protected:
         FAIL() << "no item " << item.toStdString();
     }
 
-    static QStringList texts(const QMenu &menu)
-    {
-        QStringList all;
-        for (const QAction *action : menu.actions())
-            all.append(action->isSeparator() ? QStringLiteral("—") : action->text());
-        return all;
-    }
-
     // What the picture shows, copied and saved through its menu, must equal what the widget
     // paints on the screen.
     void expectCopiedAndSavedAsShown(const QString &fileName)
@@ -140,7 +127,7 @@ TEST_P(KamvelExportMenuTest, OffersThePictureThenTheTableWithTheProgramsFileName
 {
     QMenu *menu = openMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(texts(*menu),
+    EXPECT_EQ(menuItemTexts(*menu),
               (QStringList{CopyItem, SavePictureItem, QStringLiteral("—"), SaveTableItem}));
     menu->hide();
 
@@ -220,7 +207,7 @@ TEST_P(KamvelExportMenuTest, MenuKeyOpensTheMenuOfTheClickedPictureAndTabPassesI
     QApplication::sendEvent(focused, &menuKey);
     QMenu *menu = SurfaceExport::of(surface())->menu();
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-    EXPECT_EQ(texts(*menu).size(), 4);
+    EXPECT_EQ(menuItemTexts(*menu).size(), 4);
     menu->hide();
 
     // Enter still presses the default button with the picture focused.

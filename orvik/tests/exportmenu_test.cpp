@@ -1,5 +1,6 @@
 #include "drawingsurface.h"
 #include "fakepauseclock.h"
+#include "menusandpictures.h"
 #include "pointinputwindow.h"
 #include "randomsequence.h"
 #include "scripteddialogs.h"
@@ -39,12 +40,6 @@ void PrintTo(const SurfaceCase &c, std::ostream *out)
     *out << c.surface;
 }
 
-bool samePixels(const QImage &a, const QImage &b)
-{
-    return a.size() == b.size() &&
-           a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
-}
-
 // orvik's window on screen, with its own folders for saved pictures and the remembered folder.
 class ExportMenuTest : public testing::TestWithParam<SurfaceCase>
 {
@@ -78,14 +73,6 @@ protected:
         return QTest::qWaitFor([menu] { return menu->isVisible(); }) ? menu : nullptr;
     }
 
-    static QStringList texts(const QMenu &menu)
-    {
-        QStringList all;
-        for (const QAction *action : menu.actions())
-            all.append(action->isSeparator() ? QStringLiteral("—") : action->text());
-        return all;
-    }
-
     QTemporaryDir folder;
     QTemporaryDir settingsFolder;
     ScriptedDialogs boxes;
@@ -98,8 +85,8 @@ TEST_P(ExportMenuTest, RightClickOffersCopyThenSaveWithTheProgramsFileName)
 {
     QMenu *menu = openMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(texts(*menu), (QStringList{QStringLiteral("Копировать рисунок"),
-                                         QStringLiteral("Сохранить рисунок…")}));
+    EXPECT_EQ(menuItemTexts(*menu), (QStringList{QStringLiteral("Копировать рисунок"),
+                                                 QStringLiteral("Сохранить рисунок…")}));
 
     window->findChild<QPushButton *>(QStringLiteral("График1"))->click();
     window->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
