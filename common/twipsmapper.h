@@ -15,8 +15,6 @@ public:
         : m_pixelsPerTwip(devicePixelRatio / TwipsPerLogicalPixel)
     {}
 
-    double pixelsPerTwip() const { return m_pixelsPerTwip; }
-
     // Continuous pixel coordinate of a twip coordinate; pixel k covers [k, k + 1).
     double toPixelF(double twips) const { return twips * m_pixelsPerTwip; }
     // The pixel that holds the twip coordinate (clamped far outside any surface).

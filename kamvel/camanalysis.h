@@ -71,14 +71,12 @@ public:
     std::int16_t graphs_done() const { return m_graphs_done; }
     std::int16_t graph_clicks() const { return m_graph_clicks; }
     double max_lift() const { return m_max_lift; }
-    const DynamicValue &rad_low() const { return m_rad_low; }
     double rad_high() const { return m_rad_high; }
     const QString &msg_text() const { return m_msg_text; }
     const QString &msg_answer() const { return m_msg_answer; }
 
     // Of the current or last run.
     const RunLayout &run_layout() const { return m_run_layout; }
-    Colour trace_col() const { return m_trace_col; }
     double cont_x() const { return m_cont_x; }
     double cont_y() const { return m_cont_y; }
 

@@ -13,8 +13,6 @@ class StretchedPicture : public QWidget
 public:
     explicit StretchedPicture(const QString &svgResource, QWidget *parent = nullptr);
 
-    bool hasPicture() const { return m_renderer.isValid(); }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

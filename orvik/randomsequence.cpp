@@ -5,8 +5,3 @@ RandomSequence &programRandomSequence()
     static RandomSequence sequence;
     return sequence;
 }
-
-float NextRandom()
-{
-    return programRandomSequence().next();
-}

@@ -23,4 +23,3 @@ private:
 
 // The program's one sequence; nothing reseeds it.
 RandomSequence &programRandomSequence();
-float NextRandom();

@@ -41,10 +41,8 @@ void ScriptedDialogs::clear()
     m_messageAnswers.clear();
     m_inputAnswers.clear();
     m_asked.clear();
-    m_unansweredInputs = 0;
     m_saveFileAnswers.clear();
     m_saveFilesAsked.clear();
-    m_unansweredSaveFiles = 0;
 }
 
 void ScriptedDialogs::record(const Asked &asked)
@@ -101,7 +99,6 @@ QString ScriptedDialogs::inputBox(const QString &prompt, const QString &title)
     if (m_inputAnswers.empty()) {
         failUnexpected(asked);
         // An unscripted prompt would come back for ever; a "number" ends any such loop.
-        ++m_unansweredInputs;
         return QStringLiteral("unanswered");
     }
     const QString answer = m_inputAnswers.front();
@@ -115,7 +112,6 @@ QString ScriptedDialogs::saveFileName(const SaveFileQuestion &question)
     if (m_saveFileAnswers.empty()) {
         ADD_FAILURE() << "unexpected save dialog titled \"" << question.title.toStdString()
                       << "\" at " << question.proposedPath.toStdString();
-        ++m_unansweredSaveFiles;
         return QString();
     }
     const QString path = m_saveFileAnswers.front();

@@ -47,7 +47,6 @@ public:
     void keepLast(std::size_t count) { m_keep = count; }
 
     const std::vector<Asked> &asked() const { return m_asked; }
-    int unansweredInputs() const { return m_unansweredInputs; }
     // Fails the test for every answer not used so far, then forgets the script and the record.
     void clear();
 
@@ -55,10 +54,9 @@ public:
     QString inputBox(const QString &prompt, const QString &title) override;
 
     // Save dialogs have answers of their own, used in order: the path chosen, an empty text for
-    // Cancel. A save dialog with no scripted answer fails the test, is cancelled and counted.
+    // Cancel. A save dialog with no scripted answer fails the test and is cancelled.
     void answerSaveFile(const QString &path) { m_saveFileAnswers.push_back(path); }
     const std::vector<SaveFileQuestion> &saveFilesAsked() const { return m_saveFilesAsked; }
-    int unansweredSaveFiles() const { return m_unansweredSaveFiles; }
     QString saveFileName(const SaveFileQuestion &question) override;
 
 private:
@@ -70,7 +68,6 @@ private:
     std::function<QString(const Asked &)> m_inputAnswerer;
     bool m_acceptAnyMessage = false;
     std::size_t m_keep = 0;
-    int m_unansweredInputs = 0;
 
     void record(const Asked &asked);
     // Fails the test for a dialog the script has no answer for.
@@ -82,5 +79,4 @@ private:
 
     std::deque<QString> m_saveFileAnswers;
     std::vector<SaveFileQuestion> m_saveFilesAsked;
-    int m_unansweredSaveFiles = 0;
 };

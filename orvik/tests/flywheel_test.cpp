@@ -1,5 +1,5 @@
-#include "drawingsurface.h"
 #include "flywheel.h"
+#include "raster.h"
 
 #include <gtest/gtest.h>
 
@@ -195,16 +195,16 @@ void PrintTo(const OverlapCase &value, std::ostream *out)
 class FlywheelOverlap : public testing::TestWithParam<OverlapCase>
 {
 protected:
-    static void draw(DrawingSurface &surface, const auto &strokes)
+    static void draw(Raster &raster, const auto &strokes)
     {
         for (const Stroke &stroke : strokes)
-            drawStroke(surface.canvas(), stroke);
+            drawStroke(raster, stroke);
     }
 
     const DerivedValues values = Flywheel::derivedValues();
-    DrawingSurface wheel{5640, 4365};
-    DrawingSurface fixedParts{5640, 4365};
-    DrawingSurface under{5640, 4365};
+    Raster wheel{5640, 4365};
+    Raster fixedParts{5640, 4365};
+    Raster under{5640, 4365};
 };
 
 // The erase of the frame wipes the pixels of the fixed parts under its arm and pulley; the next
@@ -221,15 +221,15 @@ TEST_P(FlywheelOverlap, EraseWipesTheFixedPartsUnderTheArmAndTheNextFrameRedraws
 
     const Frame frame = Flywheel::frame(c.k, values);
     const Frame next = Flywheel::frame(c.k + 1, values);
-    DrawingSurface nextBelts{5640, 4365};
+    Raster nextBelts{5640, 4365};
     draw(nextBelts, std::vector{next.drawn[11], next.drawn[12]});
 
-    const QImage &fixed = fixedParts.raster();
+    const QImage &fixed = fixedParts.image();
     const QRgb background = fixed.pixel(0, 0);
     std::vector<QPoint> covered; // pixels of fixed parts under the moving ones
     for (int y = 0; y < fixed.height(); ++y)
         for (int x = 0; x < fixed.width(); ++x)
-            if (fixed.pixel(x, y) != background && under.raster().pixel(x, y) != background)
+            if (fixed.pixel(x, y) != background && under.image().pixel(x, y) != background)
                 covered.emplace_back(x, y);
     ASSERT_GT(covered.size(), 50u);
 
@@ -237,13 +237,13 @@ TEST_P(FlywheelOverlap, EraseWipesTheFixedPartsUnderTheArmAndTheNextFrameRedraws
     draw(wheel, frame.erased);
     std::size_t wiped = 0;
     for (const QPoint &pixel : covered)
-        wiped += wheel.raster().pixel(pixel) == background;
+        wiped += wheel.image().pixel(pixel) == background;
     EXPECT_EQ(wiped, covered.size());
 
     draw(wheel, next.drawn);
     for (const QPoint &pixel : covered) {
-        if (nextBelts.raster().pixel(pixel) == background) { // the next belts lie on top
-            EXPECT_EQ(wheel.raster().pixel(pixel), fixed.pixel(pixel))
+        if (nextBelts.image().pixel(pixel) == background) { // the next belts lie on top
+            EXPECT_EQ(wheel.image().pixel(pixel), fixed.pixel(pixel))
                 << pixel.x() << ", " << pixel.y();
         }
     }

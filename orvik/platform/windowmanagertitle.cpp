@@ -5,8 +5,10 @@
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
-#include <wayland-client-core.h>
 #include <xcb/xcb.h>
+
+// Generated at build time from the xdg-shell protocol that the system describes.
+#include "xdg-shell-client-protocol.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -48,12 +50,11 @@ void clearWaylandTitle(QWidget &window)
     if (!native || !handle)
         return;
     auto *toplevel =
-        static_cast<wl_proxy *>(native->nativeResourceForWindow("xdg_toplevel", handle));
+        static_cast<xdg_toplevel *>(native->nativeResourceForWindow("xdg_toplevel", handle));
     auto *display = static_cast<wl_display *>(native->nativeResourceForIntegration("wl_display"));
     if (!toplevel || !display)
         return;
-    constexpr std::uint32_t SetTitle = 2; // xdg_toplevel.set_title(title)
-    wl_proxy_marshal(toplevel, SetTitle, "");
+    xdg_toplevel_set_title(toplevel, "");
     wl_display_flush(display);
 }
 
