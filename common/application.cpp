@@ -2,11 +2,10 @@
 
 #include "dialogs.h"
 #include "qtdialogs.h"
+#include "qttranslation.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -22,11 +21,7 @@ QString serifFamily()
 
 void setUpApplication(QApplication &app, const QString &title)
 {
-    auto *translator = new QTranslator(&app);
-    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), translations))
-        QCoreApplication::installTranslator(translator);
+    installRussianQtTexts(*new QTranslator(&app));
 
     QFont::insertSubstitutions(sansSerifFamily(),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});

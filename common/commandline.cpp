@@ -1,11 +1,11 @@
 #include "commandline.h"
 
+#include "qttranslation.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include <cstdio>
@@ -100,9 +100,7 @@ std::optional<int> handleCommandLine(int argc, char *argv[], const QString &desc
     // the program makes its QApplication.
     QCoreApplication core(argc, argv);
     QTranslator translator;
-    if (translator.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&translator);
+    installRussianQtTexts(translator);
 
     const ProgramIdentity program{QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
                                   programVersion(), description};

@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
-#include "raster.h"
+#include "beforewaiting.h"
+#include "scopedreplacement.h"
 
 #include <QtGlobal>
 
@@ -12,12 +13,6 @@ QString &storedProgramTitle()
     return title;
 }
 
-DialogProvider *&currentProvider()
-{
-    static DialogProvider *provider = nullptr;
-    return provider;
-}
-
 DialogProvider *&standardProvider()
 {
     static DialogProvider *provider = nullptr;
@@ -26,12 +21,11 @@ DialogProvider *&standardProvider()
 
 DialogProvider &provider()
 {
-    DialogProvider *installed = currentProvider();
-    if (!installed)
-        installed = standardProvider();
-    if (!installed)
+    if (DialogProvider *installed = Replaceable<DialogProvider>::replacement())
+        return *installed;
+    if (!standardProvider())
         qFatal("A dialog was asked for before the program's dialogs were set up");
-    return *installed;
+    return *standardProvider();
 }
 
 QString titleOrProgramTitle(const QString &title)
@@ -56,22 +50,15 @@ void setStandardDialogProvider(DialogProvider *standard)
     standardProvider() = standard;
 }
 
-DialogProvider *setDialogProvider(DialogProvider *replacement)
-{
-    DialogProvider *previous = currentProvider();
-    currentProvider() = replacement;
-    return previous;
-}
-
 int MsgBox(const QString &text, int style, const QString &title)
 {
-    Raster::flushAll();
+    beforeWaiting();
     return provider().messageBox(text, style, titleOrProgramTitle(title));
 }
 
 QString InputBox(const QString &prompt, const QString &title)
 {
-    Raster::flushAll();
+    beforeWaiting();
     return provider().inputBox(prompt, titleOrProgramTitle(title));
 }
 
@@ -82,6 +69,6 @@ QString DialogProvider::saveFileName(const SaveFileQuestion &)
 
 QString askSaveFileName(const SaveFileQuestion &question)
 {
-    Raster::flushAll();
+    beforeWaiting();
     return provider().saveFileName(question);
 }

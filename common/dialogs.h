@@ -27,8 +27,8 @@ struct SaveFileQuestion
 };
 
 // Where the modal dialogs come from. The programs use the real dialogs of the widget layer, set
-// up as the standard provider; tests install a provider that answers from a script and records
-// what was asked.
+// up as the standard provider; tests put a provider that answers from a script and records what
+// was asked in its place with ScopedReplacement<DialogProvider>.
 class DialogProvider
 {
 public:
@@ -45,11 +45,8 @@ public:
 void setProgramTitle(const QString &title);
 QString programTitle();
 
-// The provider used when none is installed: the program's real dialogs.
+// The provider used when none is installed in its place: the program's real dialogs.
 void setStandardDialogProvider(DialogProvider *provider);
-
-// Installs a provider (nullptr brings back the standard one); returns the one it replaces.
-DialogProvider *setDialogProvider(DialogProvider *provider);
 
 // A modal message box; returns MsgBoxAnswer::Ok or MsgBoxAnswer::Cancel. Closing the box counts
 // as Cancel where there is one. An empty title shows the program's title.

@@ -1,5 +1,7 @@
 #include "latecontextmenufilter.h"
 
+#include "scopedreplacement.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -7,25 +9,20 @@
 
 namespace {
 
-std::int64_t steadyClock()
+class SteadyClock final : public LateContextMenuFilter::Clock
 {
-    static QElapsedTimer timer = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return timer.elapsed();
-}
+public:
+    SteadyClock() { m_timer.start(); }
+    std::int64_t milliseconds() override { return m_timer.elapsed(); }
 
-std::function<std::int64_t()> &installedClock()
-{
-    static std::function<std::int64_t()> current;
-    return current;
-}
+private:
+    QElapsedTimer m_timer;
+};
 
-std::int64_t now()
+SteadyClock &steadyClock()
 {
-    return installedClock() ? installedClock()() : steadyClock();
+    static SteadyClock clock;
+    return clock;
 }
 
 LateContextMenuFilter *installedFilter = nullptr;
@@ -43,14 +40,15 @@ void LateContextMenuFilter::install()
     QCoreApplication::instance()->installEventFilter(installedFilter);
 }
 
-void LateContextMenuFilter::setClock(std::function<std::int64_t()> replacement)
+std::int64_t LateContextMenuFilter::now()
 {
-    installedClock() = std::move(replacement);
-    // The delay learnt against the old clock means nothing against the new one.
-    if (installedFilter) {
-        installedFilter->m_hasSteadyDelay = false;
-        installedFilter->m_lastInputLate = false;
+    const std::uint64_t exchanges = Replaceable<Clock>::exchanges();
+    if (exchanges != m_clockExchanges) {
+        m_clockExchanges = exchanges;
+        m_hasSteadyDelay = false;
+        m_lastInputLate = false;
     }
+    return Replaceable<Clock>::orDefault(steadyClock()).milliseconds();
 }
 
 void LateContextMenuFilter::judge(std::uint64_t timestamp)

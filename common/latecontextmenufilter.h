@@ -3,7 +3,6 @@
 #include <QObject>
 
 #include <cstdint>
-#include <functional>
 
 // Drops the context menus of clicks made while a handler held the program. A run keeps the
 // event loop waiting for seconds; the right click a student makes meanwhile stays queued and
@@ -23,9 +22,14 @@ public:
     // Filters the application's events from now on; installing again does nothing.
     static void install();
 
-    // The clock, in milliseconds, against which the events' times are set; tests install their
-    // own, an empty function brings back the steady clock.
-    static void setClock(std::function<std::int64_t()> clock);
+    // The clock against which the events' times are set: the steady clock, or one a test puts in
+    // its place with ScopedReplacement<LateContextMenuFilter::Clock>.
+    class Clock
+    {
+    public:
+        virtual ~Clock() = default;
+        virtual std::int64_t milliseconds() = 0;
+    };
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,8 +37,12 @@ protected:
 private:
     explicit LateContextMenuFilter(QObject *parent);
     void judge(std::uint64_t timestamp);
+    // The time on the clock in place. The delay learnt against another clock means nothing
+    // against this one, so it is forgotten once the clock was exchanged.
+    std::int64_t now();
 
     bool m_hasSteadyDelay = false;
     std::int64_t m_steadyDelay = 0;
     bool m_lastInputLate = false;
+    std::uint64_t m_clockExchanges = 0;
 };

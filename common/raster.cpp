@@ -1,6 +1,7 @@
 #include "raster.h"
 
 #include "numbers.h"
+#include "scopedreplacement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,17 +20,10 @@ public:
     }
 };
 
-RasterClock *&installedClock()
-{
-    static RasterClock *clock = nullptr;
-    return clock;
-}
-
 RasterClock &rasterClock()
 {
     static SteadyRasterClock steady;
-    RasterClock *installed = installedClock();
-    return installed ? *installed : steady;
+    return Replaceable<RasterClock>::orDefault(steady);
 }
 
 std::vector<Raster *> &liveRasters()
@@ -245,13 +239,6 @@ void Raster::markDirty(const QRect &pixels)
     m_dirty |= touched;
     if (clock.now() - m_oldestUnshown >= CoalesceTime)
         flush();
-}
-
-RasterClock *setRasterClock(RasterClock *clock)
-{
-    RasterClock *previous = installedClock();
-    installedClock() = clock;
-    return previous;
 }
 
 void Raster::flush()

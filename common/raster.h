@@ -21,17 +21,14 @@ public:
     virtual void showNow(const QRect &pixels) = 0;
 };
 
-// Where rasters read the time for holding strokes back, so that a test can run them on a clock
-// of its own.
+// Where rasters read the time for holding strokes back: the steady clock, or one a test puts in
+// its place with ScopedReplacement<RasterClock>.
 class RasterClock
 {
 public:
     virtual ~RasterClock() = default;
     virtual std::chrono::nanoseconds now() = 0;
 };
-
-// Installs a clock (nullptr brings back the steady clock); returns the one it replaces.
-RasterClock *setRasterClock(RasterClock *clock);
 
 // A picture measured in twips that keeps every drawing: origin at the top left, y downwards.
 // Strokes are one pixel wide, solid and aliased; circles are outlines. The background is
@@ -40,7 +37,8 @@ RasterClock *setRasterClock(RasterClock *clock);
 //
 // Drawing reaches its view without a return to the event loop: strokes mark a dirty rectangle,
 // which is shown once its oldest stroke has waited a frame's worth of time, and at once by
-// flush(), which anything that waits (the busy pause, a dialog) calls first through flushAll().
+// flush(), which anything that waits (the busy pause, a dialog) calls first through flushAll(),
+// the hook beforeWaiting() runs.
 class Raster
 {
 public:

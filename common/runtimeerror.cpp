@@ -1,7 +1,7 @@
 #include "runtimeerror.h"
 
+#include "beforewaiting.h"
 #include "dialogs.h"
-#include "raster.h"
 
 RuntimeError::RuntimeError(RuntimeErrorKind kind) : m_kind(kind) {}
 
@@ -71,8 +71,7 @@ void runHandler(const std::function<void()> &handler)
     try {
         handler();
     } catch (const RuntimeError &error) {
-        Raster::flushAll();
         MsgBox(runtimeErrorReportText(error), MsgBoxStyle::Critical, QString());
     }
-    Raster::flushAll();
+    beforeWaiting();
 }

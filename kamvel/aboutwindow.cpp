@@ -3,10 +3,10 @@
 #include "aboutform.h"
 #include "application.h"
 #include "colour.h"
+#include "formbuilder.h"
 #include "programicon.h"
 #include "stretchedpicture.h"
 #include "twipsmapper.h"
-#include "widgetplacement.h"
 
 #include <QLabel>
 
@@ -43,19 +43,14 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent)
     background.setColor(QPalette::Window, Colours::ButtonFace.toQColor(palette()));
     setPalette(background);
 
-    help = new QLabel(helpText(), this);
-    help->setObjectName(QString::fromUtf8(AboutForm::help.name));
+    help = placed(new QLabel(helpText(), this), AboutForm::help);
     QFont font(sansSerifFamily());
     font.setPointSizeF(9.75);
     help->setFont(font);
     help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     help->setWordWrap(true);
     help->setTextFormat(Qt::PlainText);
-    placeInTwips(help, AboutForm::help.left, AboutForm::help.top, AboutForm::help.width,
-                 AboutForm::help.height);
 
-    Image1 = new StretchedPicture(QStringLiteral(":/about/cam_mechanism.svg"), this);
-    Image1->setObjectName(QString::fromUtf8(AboutForm::Image1.name));
-    placeInTwips(Image1, AboutForm::Image1.left, AboutForm::Image1.top, AboutForm::Image1.width,
-                 AboutForm::Image1.height);
+    Image1 = placed(new StretchedPicture(QStringLiteral(":/about/cam_mechanism.svg"), this),
+                    AboutForm::Image1);
 }

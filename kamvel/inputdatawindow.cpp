@@ -4,12 +4,12 @@
 #include "commandbutton.h"
 #include "dialogs.h"
 #include "drawingsurface.h"
+#include "formbuilder.h"
 #include "handlers.h"
 #include "inputdataform.h"
 #include "programicon.h"
 #include "surfaceexport.h"
 #include "twipsmapper.h"
-#include "widgetplacement.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,59 +32,6 @@ QFont designFont(const QString &family, double points, bool bold = false)
     return font;
 }
 
-QString caption(const FormControl &control)
-{
-    return QString::fromUtf8(control.caption);
-}
-
-template<typename Control> Control *placed(Control *control, const FormControl &design)
-{
-    control->setObjectName(QString::fromUtf8(design.name));
-    placeInTwips(control, design.left, design.top, design.width, design.height);
-    return control;
-}
-
-QLabel *makeLabel(QWidget *parent, const FormControl &design)
-{
-    auto *label = placed(new QLabel(caption(design), parent), design);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAccessibleName(label->text());
-    return label;
-}
-
-QLineEdit *makeBox(QWidget *parent, const FormControl &design, QLabel *label)
-{
-    auto *box = placed(new QLineEdit(caption(design), parent), design);
-    box->setAccessibleName(label->text().trimmed());
-    label->setBuddy(box);
-    return box;
-}
-
-QRadioButton *makeOption(QWidget *parent, const FormControl &design)
-{
-    auto *option = placed(new QRadioButton(caption(design), parent), design);
-    option->setAccessibleName(option->text());
-    return option;
-}
-
-QPushButton *makeButton(QWidget *parent, const FormControl &design)
-{
-    return placed(new CommandButton(caption(design), parent), design);
-}
-
-DrawingSurface *makeSurface(QWidget *parent, const FormControl &design)
-{
-    auto *surface = new DrawingSurface(design.width, design.height, parent);
-    surface->setObjectName(QString::fromUtf8(design.name));
-    surface->setAccessibleName(surface->objectName());
-    surface->move(twipsRect(design.left, design.top, 0, 0).topLeft());
-    // A click gives the picture the focus, so that the menu key opens its context menu; Tab
-    // passes it by and goes through the entries and buttons alone.
-    surface->setFocusPolicy(Qt::ClickFocus);
-    return surface;
-}
-
 } // namespace
 
 InputDataWindow::InputDataWindow(QWidget *parent)
@@ -104,11 +51,13 @@ InputDataWindow::InputDataWindow(QWidget *parent)
       txtybel(makeBox(this, InputDataForm::txtybel, Labelybel)),
       Графики(makeButton(this, InputDataForm::Графики)),
       Commandrun(makeButton(this, InputDataForm::Commandrun)),
-      График(makeSurface(this, InputDataForm::График)),
+      // A click gives a picture the focus, so that the menu key opens its context menu; Tab
+      // passes it by and goes through the entries and buttons alone.
+      График(makeSurface(this, InputDataForm::График, Qt::ClickFocus)),
       Labelgr1(makeLabel(График, InputDataForm::Labelgr1)),
       Labelgr2(makeLabel(График, InputDataForm::Labelgr2)),
       Labelgr3(makeLabel(График, InputDataForm::Labelgr3)),
-      Маховик(makeSurface(this, InputDataForm::Маховик)),
+      Маховик(makeSurface(this, InputDataForm::Маховик, Qt::ClickFocus)),
       m_analysis(График->canvas(), Маховик->canvas())
 {
     setObjectName(QStringLiteral("FRmИсходные_Данные"));

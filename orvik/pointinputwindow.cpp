@@ -4,6 +4,7 @@
 #include "commandbutton.h"
 #include "drawingsurface.h"
 #include "flywheel.h"
+#include "formbuilder.h"
 #include "handlers.h"
 #include "numbers.h"
 #include "pointinputform.h"
@@ -12,7 +13,6 @@
 #include "surfaceexport.h"
 #include "svgicon.h"
 #include "twipsmapper.h"
-#include "widgetplacement.h"
 #include "windowmanagertitle.h"
 
 #include <QLabel>
@@ -20,40 +20,6 @@
 #include <QShowEvent>
 
 namespace {
-
-QString caption(const FormControl &control)
-{
-    return QString::fromUtf8(control.caption);
-}
-
-QLabel *makeLabel(const FormControl &design, QWidget *parent)
-{
-    auto *label = new QLabel(caption(design), parent);
-    label->setObjectName(QString::fromUtf8(design.name));
-    label->setAccessibleName(label->text());
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    placeInTwips(label, design.left, design.top, design.width, design.height);
-    return label;
-}
-
-CommandButton *makeButton(const FormControl &design, QWidget *parent)
-{
-    auto *button = new CommandButton(caption(design), parent);
-    button->setObjectName(QString::fromUtf8(design.name));
-    placeInTwips(button, design.left, design.top, design.width, design.height);
-    return button;
-}
-
-DrawingSurface *makeSurface(const FormControl &design, QWidget *parent)
-{
-    auto *surface = new DrawingSurface(design.width, design.height, parent);
-    surface->setObjectName(QString::fromUtf8(design.name));
-    surface->setAccessibleName(surface->objectName());
-    surface->setFocusPolicy(Qt::StrongFocus);
-    surface->move(twipsRect(design.left, design.top, design.width, design.height).topLeft());
-    return surface;
-}
 
 // A design-time line of the picture: a child widget, so the window system shows it over the
 // drawing and neither Point nor an erase stroke ever meets it.
@@ -76,7 +42,7 @@ QWidget *makeHorizontalLine(const FormControl &design, Colour colour, QWidget *p
 
 QLabel *makeCaption(const FormControl &design, QWidget *parent)
 {
-    QLabel *label = makeLabel(design, parent);
+    QLabel *label = makeLabel(parent, design);
     label->setWordWrap(false);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
@@ -122,30 +88,23 @@ void PointInputWindow::setVisible(bool visible)
 
 void PointInputWindow::createControls()
 {
-    Label1 = makeLabel(PointInputForm::Label1, this);
+    Label1 = makeLabel(this, PointInputForm::Label1);
 
     QLineEdit **fieldMembers[10] = {&y1, &y2, &y3, &y4, &y5, &y6, &y7, &y8, &y9, &y10};
     for (std::size_t i = 0; i < 10; ++i) {
-        QLabel *label = makeLabel(*PointInputForm::FieldLabels[i], this);
-        m_fieldLabels[i] = label;
-
-        const FormControl &design = *PointInputForm::Fields[i];
-        auto *field = new QLineEdit(caption(design), this);
-        field->setObjectName(QString::fromUtf8(design.name));
-        field->setAccessibleName(label->text());
-        placeInTwips(field, design.left, design.top, design.width, design.height);
-        label->setBuddy(field);
-        *fieldMembers[i] = field;
+        m_fieldLabels[i] = makeLabel(this, *PointInputForm::FieldLabels[i]);
+        *fieldMembers[i] = makeBox(this, *PointInputForm::Fields[i], m_fieldLabels[i]);
     }
 
-    График1 = makeButton(PointInputForm::График1, this);
-    Command2 = makeButton(PointInputForm::Command2, this);
-    График2 = makeButton(PointInputForm::График2, this);
-    Command3 = makeButton(PointInputForm::Command3, this);
-    График3 = makeButton(PointInputForm::График3, this);
+    График1 = makeButton(this, PointInputForm::График1);
+    Command2 = makeButton(this, PointInputForm::Command2);
+    График2 = makeButton(this, PointInputForm::График2);
+    Command3 = makeButton(this, PointInputForm::Command3);
+    График3 = makeButton(this, PointInputForm::График3);
 
-    График = makeSurface(PointInputForm::График, this);
-    Маховик = makeSurface(PointInputForm::Маховик, this);
+    // Tab reaches both pictures, as it reaches every control of the form.
+    График = makeSurface(this, PointInputForm::График, Qt::StrongFocus);
+    Маховик = makeSurface(this, PointInputForm::Маховик, Qt::StrongFocus);
 
     SurfaceExport::attach(График, QStringLiteral("orvik-график.png"));
     SurfaceExport::attach(Маховик, QStringLiteral("orvik-маховик.png"));

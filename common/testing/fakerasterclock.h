@@ -1,16 +1,17 @@
 #pragma once
 
 #include "raster.h"
+#include "scopedreplacement.h"
 
 #include <chrono>
 
 // A raster clock for tests: it stands still until the test moves it on, so whether strokes are
-// held back or shown depends on the test's time alone.
+// held back or shown depends on the test's time alone. It stands in for the rasters' clock while
+// it lives.
 class FakeRasterClock final : public RasterClock
 {
 public:
-    FakeRasterClock() : m_previous(setRasterClock(this)) {}
-    ~FakeRasterClock() override { setRasterClock(m_previous); }
+    FakeRasterClock() = default;
     FakeRasterClock(const FakeRasterClock &) = delete;
     FakeRasterClock &operator=(const FakeRasterClock &) = delete;
 
@@ -19,5 +20,5 @@ public:
 
 private:
     std::chrono::nanoseconds m_now{0};
-    RasterClock *m_previous;
+    ScopedReplacement<RasterClock> m_installed{*this};
 };

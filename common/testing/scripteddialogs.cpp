@@ -27,11 +27,10 @@ std::string answerText(const QString &answer)
 
 } // namespace
 
-ScriptedDialogs::ScriptedDialogs() : m_previous(setDialogProvider(this)) {}
+ScriptedDialogs::ScriptedDialogs() = default;
 
 ScriptedDialogs::~ScriptedDialogs()
 {
-    setDialogProvider(m_previous);
     failUnusedAnswers();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs.h"
+#include "scopedreplacement.h"
 
 #include <QString>
 
@@ -8,7 +9,8 @@
 #include <functional>
 #include <vector>
 
-// A dialog provider for tests: answers from a script and records every dialog asked for.
+// A dialog provider for tests: answers from a script and records every dialog asked for. It
+// stands in for the program's dialogs while it lives.
 //
 // The script is strict. A dialog that it has no answer for fails the test as it is asked, and an
 // answer still unused when the script ends (or is cleared) fails it then: a test says every
@@ -60,7 +62,6 @@ public:
     QString saveFileName(const SaveFileQuestion &question) override;
 
 private:
-    DialogProvider *m_previous;
     std::deque<int> m_messageAnswers;
     std::deque<QString> m_inputAnswers;
     std::vector<Asked> m_asked;
@@ -79,4 +80,5 @@ private:
 
     std::deque<QString> m_saveFileAnswers;
     std::vector<SaveFileQuestion> m_saveFilesAsked;
+    ScopedReplacement<DialogProvider> m_installed{*this};
 };

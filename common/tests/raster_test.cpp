@@ -3,6 +3,7 @@
 #include "fakerasterclock.h"
 #include "raster.h"
 #include "runtimeerror.h"
+#include "scopedreplacement.h"
 #include "scripteddialogs.h"
 
 #include <gtest/gtest.h>
@@ -302,21 +303,16 @@ TEST_P(HeldBackStrokes, AreShownBeforeTheWait)
     private:
         std::vector<std::string> &m_log;
     } view(log);
-    class LoggingPauseClock final : public PauseClock
+    class LoggingPause final : public Pause
     {
     public:
-        explicit LoggingPauseClock(std::vector<std::string> &log)
-            : m_log(log), m_previous(setPauseClock(this))
-        {}
-        ~LoggingPauseClock() override { setPauseClock(m_previous); }
-        void pauseStarts(double) override { m_log.push_back("pause"); }
-        std::chrono::nanoseconds now() override { return m_now += 1ms; }
+        explicit LoggingPause(std::vector<std::string> &log) : m_log(log) {}
+        void hold(double) override { m_log.push_back("pause"); }
 
     private:
         std::vector<std::string> &m_log;
-        PauseClock *m_previous;
-        std::chrono::nanoseconds m_now{0};
-    } pauseClock(log);
+        ScopedReplacement<Pause> m_installed{*this};
+    } pause(log);
     ScriptedDialogs dialogs;
     dialogs.answerRest(
         [&](const ScriptedDialogs::Asked &) {

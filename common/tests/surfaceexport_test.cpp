@@ -5,6 +5,7 @@
 #include "numbers.h"
 #include "runtimeerror.h"
 #include "savefile.h"
+#include "scopedreplacement.h"
 #include "scripteddialogs.h"
 #include "surfaceexport.h"
 
@@ -122,8 +123,13 @@ TEST_F(SurfaceExportTest, MenuOpensOnARightClickAndOnTheMenuKeyWithTheCallersIte
 // 600 ms after the last one but dispatched 5 s after it was made while a run held the program.
 TEST_F(SurfaceExportTest, RightClickMadeWhileARunHeldTheProgramOpensNoMenuAfterIt)
 {
-    std::int64_t programTime = 100000;
-    LateContextMenuFilter::setClock([&] { return programTime; });
+    class ProgramClock final : public LateContextMenuFilter::Clock
+    {
+    public:
+        std::int64_t milliseconds() override { return time; }
+        std::int64_t time = 100000;
+    } program;
+    ScopedReplacement<LateContextMenuFilter::Clock> clock{program};
     showWindow();
     QMenu *menu = exporter->menu();
     // The menu opens on the press. Presses further apart than a double click.
@@ -139,20 +145,19 @@ TEST_F(SurfaceExportTest, RightClickMadeWhileARunHeldTheProgramOpensNoMenuAfterI
 
     EXPECT_TRUE(rightPressAt(1000));
 
-    programTime += 5600;
+    program.time += 5600;
     EXPECT_FALSE(rightPressAt(1600)) << "a click made during the run opened the menu after it";
 
-    programTime += 700;
+    program.time += 700;
     int userTime = 1000 + 5600 + 700;
     EXPECT_TRUE(rightPressAt(userTime)) << "a timely click after the run opened no menu";
 
     // The steady delay follows a window-system clock that drifts from the program's.
     for (int k = 1; k <= 20; ++k) {
-        programTime += 1000 + 100;
+        program.time += 1000 + 100;
         userTime += 1000;
         EXPECT_TRUE(rightPressAt(userTime)) << k;
     }
-    LateContextMenuFilter::setClock({});
 }
 
 TEST_F(SurfaceExportTest, CallersItemReportsARunTimeErrorAndTheMenuGoesOn)

@@ -4,6 +4,7 @@
 #include "inputdatawindow.h"
 #include "latecontextmenufilter.h"
 #include "menusandpictures.h"
+#include "scopedreplacement.h"
 #include "scripteddialogs.h"
 #include "surfaceexport.h"
 
@@ -53,14 +54,10 @@ protected:
     {
         ASSERT_TRUE(folder.isValid() && settingsFolder.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-        // The clicks of these tests carry QTest's made-up times; the filter of late clicks
-        // follows them, so that the time a run takes does not make the next click late.
-        LateContextMenuFilter::setClock([] { return std::int64_t(QTest::lastMouseTimestamp); });
         controls.цикл->setText(QStringLiteral("0"));
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    void TearDown() override { LateContextMenuFilter::setClock({}); }
 
     DrawingSurface *surface() const
     {
@@ -115,6 +112,14 @@ protected:
         ASSERT_TRUE(saved.load(inFolder(fileName), "PNG"));
         EXPECT_TRUE(samePixels(saved, shown));
     }
+
+    // The clicks of these tests carry QTest's made-up times; the filter of late clicks
+    // follows them, so that the time a run takes does not make the next click late.
+    class MouseTimestampClock final : public LateContextMenuFilter::Clock
+    {
+        std::int64_t milliseconds() override { return std::int64_t(QTest::lastMouseTimestamp); }
+    } mouseTimestamps;
+    ScopedReplacement<LateContextMenuFilter::Clock> clock{mouseTimestamps};
 
     QTemporaryDir folder;
     QTemporaryDir settingsFolder;

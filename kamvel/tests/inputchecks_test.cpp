@@ -1,5 +1,6 @@
 #include "fakecamform.h"
 #include "inputchecks.h"
+#include "scopedreplacement.h"
 #include "scripteddialogs.h"
 
 #include "qtprinters.h"
@@ -247,26 +248,23 @@ TEST_F(GraphsButtonChecks, EmptyOrNonNumericRangeAnswerIsTheConversionError)
 class DialogSpy final : public DialogProvider
 {
 public:
-    DialogSpy() : m_script(setDialogProvider(this)) {}
-    ~DialogSpy() override { setDialogProvider(m_script); }
-
     std::function<void(const QString &text)> onAsked;
 
     int messageBox(const QString &text, int style, const QString &title) override
     {
         if (onAsked)
             onAsked(text);
-        return m_script->messageBox(text, style, title);
+        return m_installed.replaced()->messageBox(text, style, title);
     }
     QString inputBox(const QString &prompt, const QString &title) override
     {
         if (onAsked)
             onAsked(prompt);
-        return m_script->inputBox(prompt, title);
+        return m_installed.replaced()->inputBox(prompt, title);
     }
 
 private:
-    DialogProvider *m_script;
+    ScopedReplacement<DialogProvider> m_installed{*this};
 };
 
 TEST_F(GraphsButtonChecks, EmptyOffsetIsAskedAfterTheRadiusAndSendsBackToTheRadiusChecks)

@@ -2,6 +2,7 @@
 #include "inputdatacontrols.h"
 #include "inputdatawindow.h"
 #include "qtprinters.h"
+#include "scopedreplacement.h"
 #include "scripteddialogs.h"
 #include "twipsmapper.h"
 
@@ -10,8 +11,6 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QTimer>
-
-#include <chrono>
 
 namespace {
 
@@ -81,21 +80,16 @@ TEST_F(InputDataWindowTest, RunShowsTheHourglassOnlyWhileItRuns)
     controls.Графики->click();
     bool hourglassDuringTheRun = false;
     // The pause is where a run waits: the pointer is looked at there.
-    class PointerAtPause final : public PauseClock
+    class PointerAtPause final : public Pause
     {
     public:
-        PointerAtPause(const QWidget &window, bool &seen)
-            : m_window(window), m_seen(seen), m_previous(setPauseClock(this))
-        {}
-        ~PointerAtPause() override { setPauseClock(m_previous); }
-        void pauseStarts(double) override { m_seen = m_window.cursor().shape() == Qt::WaitCursor; }
-        std::chrono::nanoseconds now() override { return m_now += std::chrono::milliseconds(1); }
+        PointerAtPause(const QWidget &window, bool &seen) : m_window(window), m_seen(seen) {}
+        void hold(double) override { m_seen = m_window.cursor().shape() == Qt::WaitCursor; }
 
     private:
         const QWidget &m_window;
         bool &m_seen;
-        PauseClock *m_previous;
-        std::chrono::nanoseconds m_now{0};
+        ScopedReplacement<Pause> m_installed{*this};
     } clock(window, hourglassDuringTheRun);
     controls.Commandrun->click();
     EXPECT_TRUE(hourglassDuringTheRun);

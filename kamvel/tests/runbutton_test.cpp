@@ -1,6 +1,7 @@
 #include "fakecamform.h"
 #include "fakepauseclock.h"
 #include "runtimeerror.h"
+#include "scopedreplacement.h"
 #include "scripteddialogs.h"
 
 #include <gtest/gtest.h>
@@ -421,10 +422,7 @@ TEST_F(RunTest, NoRevolutionBeforeAnyRunDrawsTheOutlineOnTheCentre)
 class PointerAtReport final : public DialogProvider
 {
 public:
-    explicit PointerAtReport(const FakeCamForm &form)
-        : m_form(form), m_previous(setDialogProvider(this))
-    {}
-    ~PointerAtReport() override { setDialogProvider(m_previous); }
+    explicit PointerAtReport(const FakeCamForm &form) : m_form(form) {}
     int messageBox(const QString &text, int, const QString &) override
     {
         reports.push_back(text);
@@ -438,7 +436,7 @@ public:
 
 private:
     const FakeCamForm &m_form;
-    DialogProvider *m_previous;
+    ScopedReplacement<DialogProvider> m_installed{*this};
 };
 
 struct RunErrorCase

@@ -1,0 +1,8 @@
+#include "beforewaiting.h"
+
+#include "raster.h"
+
+void beforeWaiting()
+{
+    Raster::flushAll();
+}
