@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,15 +43,14 @@ const QString CopyItem = QStringLiteral("Копировать рисунок");
 const QString SavePictureItem = QStringLiteral("Сохранить рисунок…");
 const QString SaveTableItem = QStringLiteral("Сохранить таблицу значений…");
 
-// An input-data window on screen with no hold between the frames of a run, its own folders for
-// what is saved and for the remembered folder.
+// An input-data window on screen with no hold between the frames of a run, and a folder of its
+// own for what is saved.
 class KamvelExportMenuTest : public testing::TestWithParam<SurfaceCase>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid() && settingsFolder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        ASSERT_TRUE(folder.isValid());
         // The clicks of these tests carry QTest's made-up times; the filter of late clicks
         // follows them, so that the time a run takes does not make the next click late.
         LateContextMenuFilter::setClock([] { return std::int64_t(QTest::lastMouseTimestamp); });
@@ -117,7 +115,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    QTemporaryDir settingsFolder;
     ScriptedDialogs dialogs;
     InputDataWindow window;
     InputDataControls controls{window};

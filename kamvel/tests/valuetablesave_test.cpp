@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -40,16 +39,15 @@ void PrintTo(const LocaleCase &c, std::ostream *out)
     *out << c.name;
 }
 
-// An analysis in a window of the default entries, a folder to save into and a remembered folder
-// of its own, under the locale of the case.
+// An analysis in a window of the default entries and a folder to save into, under the locale of
+// the case.
 class ValueTableSaveTest : public testing::TestWithParam<LocaleCase>
 {
 protected:
     void SetUp() override
     {
         QLocale::setDefault(GetParam().locale);
-        ASSERT_TRUE(folder.isValid() && settingsFolder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        ASSERT_TRUE(folder.isValid());
         form.setText(Box::Pause, QStringLiteral("0"));
     }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
@@ -84,7 +82,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    QTemporaryDir settingsFolder;
     ScriptedDialogs dialogs;
     FakePauseClock clock;
     FakeCamForm form;
@@ -244,15 +241,13 @@ class FailingTextsTest : public testing::TestWithParam<FailingTextsCase>
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid() && settingsFolder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        ASSERT_TRUE(folder.isValid());
         form.setText(Box::Pause, QStringLiteral("0"));
         form.pressGraphs();
         ASSERT_TRUE(dialogs.asked().empty());
     }
 
     QTemporaryDir folder;
-    QTemporaryDir settingsFolder;
     ScriptedDialogs dialogs;
     FakePauseClock clock;
     FakeCamForm form;
