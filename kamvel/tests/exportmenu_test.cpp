@@ -164,7 +164,7 @@ TEST_P(KamvelExportMenuTest, CopiedAndSavedPicturesAreWhatThePictureShowsAfterGr
 
     controls.Commandrun->click();
     ASSERT_TRUE(dialogs.asked().empty());
-    ASSERT_EQ(window.analysis().run_no(), 1);
+    ASSERT_EQ(window.analysis().state().run_no, 1);
     expectCopiedAndSavedAsShown(QStringLiteral("после-запуска.png"));
     EXPECT_TRUE(dialogs.asked().empty());
 }
@@ -212,7 +212,7 @@ TEST_P(KamvelExportMenuTest, MenuKeyOpensTheMenuOfTheClickedPictureAndTabPassesI
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
                       surface()->mapTo(&window, QPoint(40, 40)));
     QTest::keyClick(surface(), Qt::Key_Return);
-    EXPECT_EQ(window.analysis().max_lift(), 400);
+    EXPECT_EQ(window.analysis().state().max_lift, 400);
 }
 
 INSTANTIATE_TEST_SUITE_P(
