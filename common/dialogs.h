@@ -16,8 +16,9 @@ inline constexpr int Ok = 1;
 inline constexpr int Cancel = 2;
 } // namespace MsgBoxAnswer
 
-// What a save dialog asks: it opens at proposedPath (a folder and a file name), shows the files
-// of the filter, and adds defaultSuffix to a name typed without one.
+// What a save dialog asks: it opens at proposedPath (a folder and a file name; a bare file name
+// for saveThroughDialog, which proposes it in the folder of the last save), shows the files of
+// the filter, and adds defaultSuffix to a name typed without one.
 struct SaveFileQuestion
 {
     QString title;

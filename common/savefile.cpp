@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -31,10 +30,12 @@ constexpr Reason Reasons[] = {
     {"Too many open files", "Открыто слишком много файлов"},
 };
 
-// Both programs share the folder, so that a report's pictures and tables land together.
-const QString SettingsOrganization = QStringLiteral("CamLab");
-const QString SettingsApplication = QStringLiteral("export");
-const QString LastFolderKey = QStringLiteral("lastFolder");
+// Held in memory only: the programs promise to keep nothing after they close.
+QString &lastSaveFolder()
+{
+    static QString folder;
+    return folder;
+}
 
 bool report(const QString &path, const QString &reason)
 {
@@ -57,8 +58,7 @@ QString fileErrorReason(const QString &qtErrorText)
 
 QString saveFolder()
 {
-    const QSettings settings(SettingsOrganization, SettingsApplication);
-    const QString remembered = settings.value(LastFolderKey).toString();
+    const QString &remembered = lastSaveFolder();
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -69,8 +69,7 @@ QString saveFolder()
 
 void rememberSaveFolder(const QString &savedPath)
 {
-    QSettings settings(SettingsOrganization, SettingsApplication);
-    settings.setValue(LastFolderKey, QFileInfo(savedPath).absolutePath());
+    lastSaveFolder() = QFileInfo(savedPath).absolutePath();
 }
 
 bool writeWholeFile(const QString &path, const QByteArray &contents)
@@ -94,11 +93,12 @@ bool writeWholeFile(const QString &path, const QByteArray &contents)
     return true;
 }
 
-bool saveThroughDialog(const SaveRequest &request, const std::function<QByteArray()> &contents)
+bool saveThroughDialog(const SaveFileQuestion &question,
+                       const std::function<QByteArray()> &contents)
 {
-    const QString path =
-        askSaveFileName({request.title, QDir(saveFolder()).filePath(request.proposedName),
-                         request.filter, request.defaultSuffix});
+    SaveFileQuestion asked = question;
+    asked.proposedPath = QDir(saveFolder()).filePath(question.proposedPath);
+    const QString path = askSaveFileName(asked);
     if (path.isEmpty())
         return false;
     if (!writeWholeFile(path, contents()))

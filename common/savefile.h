@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,23 +16,18 @@ QString fileErrorReason(const QString &qtErrorText);
 // names the file and the reason; the result says whether the file was written.
 bool writeWholeFile(const QString &path, const QByteArray &contents);
 
-struct SaveRequest
-{
-    QString title;        // of the save dialog
-    QString proposedName; // file name proposed in the remembered folder
-    QString filter;       // e.g. "Рисунки PNG (*.png)"
-    QString defaultSuffix;
-};
-
-// The folder the next save dialog opens in: the folder of the last save (remembered between runs
-// and shared by both programs), else the documents folder, else the home folder.
+// The folder the next save dialog opens in: the folder of the last save since the program
+// started, else the documents folder, else the home folder. The programs keep nothing after they
+// close, so every run starts afresh.
 QString saveFolder();
 
 // Makes the folder of a file just saved the one that the next save dialog opens in.
 void rememberSaveFolder(const QString &savedPath);
 
-// Asks where to save, proposing the name in saveFolder(), then writes what `contents` makes, whole
-// or not at all. Nothing is written when the dialog is cancelled. `contents` is called after the
-// dialog and before the file is touched, so an error it raises leaves no file. The result says
-// whether a file was written.
-bool saveThroughDialog(const SaveRequest &request, const std::function<QByteArray()> &contents);
+// The one save path of every export, whatever it writes: asks where to save, proposing
+// question.proposedPath (a bare file name is proposed in saveFolder()), then writes what
+// `contents` makes, whole or not at all. Nothing is written when the dialog is cancelled.
+// `contents` is called after the dialog and before the file is touched, so an error it raises
+// leaves no file. The result says whether a file was written.
+bool saveThroughDialog(const SaveFileQuestion &question,
+                       const std::function<QByteArray()> &contents);

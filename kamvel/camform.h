@@ -15,8 +15,8 @@ public:
     virtual ~CamForm() = default;
 
     virtual QString text(Box box) const = 0;
-    // Replaces a box's text; the box's Change handler runs when the text changes, as it does
-    // for an edit of the user's.
+    // Replaces a box's text. When the text changes, the form tells its analysis
+    // (CamAnalysis::textChanged), as it does for an edit of the user's.
     virtual void setText(Box box, const QString &text) = 0;
     virtual void setEnabled(Button button, bool enabled) = 0;
     // The button that Enter presses.

@@ -18,9 +18,8 @@ RunLayout runLayoutFor(double pictureWidth, double pictureHeight, const DiagramL
     return layout;
 }
 
-PressureGeometry pressureGeometry(double r0, const QString &offsetText)
+PressureGeometry pressureGeometry(double r0, double e)
 {
-    const double e = numeric(offsetText);
     // r0 * r0 - e * e is negative exactly when |e| > |r0|, also where e * e is too large for a
     // double: the root fails before any square can overflow.
     if (std::fabs(e) > std::fabs(r0))
@@ -34,20 +33,19 @@ double pressureAngle(const DynamicValue &lift, const DynamicValue &velocity,
     return std::atan(checkedDivide(numeric(velocity) - geometry.e, numeric(lift) + geometry.d));
 }
 
-void computeFrameTables(int j, const StepTable &s_lift, const StepTable &v_an,
-                        const QString &minRadiusText, const QString &offsetText, double stepAngle,
-                        const FrameTables &out)
+void computeFrameTables(int j, const StepTable &s_lift, const StepTable &v_an, RunEntries &entries,
+                        double stepAngle, const FrameTables &out)
 {
-    const double r0 = numeric(minRadiusText);
+    const double r0 = entries.minRadius();
     std::optional<PressureGeometry> geometry;
-    for (int i = 0; i <= CamRun::LastStep; ++i) {
+    for (int i = 0; i <= Diagrams::LastStep; ++i) {
         const double rho = numeric(s_lift[i]) + r0;
         const double theta = stepAngle * (i + j);
         out.prof_x[i] = checkedResult(rho * std::cos(theta));
         out.prof_y[i] = checkedResult(rho * std::sin(theta));
 
         if (!geometry)
-            geometry = pressureGeometry(r0, offsetText);
+            geometry = pressureGeometry(r0, entries.offset());
         out.press_ang[i] = pressureAngle(s_lift[i], v_an[i], *geometry);
         out.press_plot[i] = numeric(out.press_ang[i]) * 100 * 2;
     }

@@ -3,20 +3,21 @@
 #include "colour.h"
 #include "diagrams.h"
 #include "dynamicvalue.h"
+#include "runentries.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <optional>
 
-using StepTable = BoundedTable<DynamicValue, 0, 90>;
-using StepTableOfDoubles = BoundedTable<double, 0, 90>;
+// One entry per step of the motion law, 0 to Diagrams::LastStep.
+using StepTable = BoundedTable<DynamicValue, 0, Diagrams::LastStep>;
+using StepTableOfDoubles = BoundedTable<double, 0, Diagrams::LastStep>;
 
 // The cam run: the numbers behind the animation of the run button, kept apart from the window so
 // that they can be checked without a screen.
 namespace CamRun {
 
-inline constexpr int LastStep = StepTable::last;
 // Used as written: 90 steps of it make one turn of the outline, a hair short of 2 pi.
 inline constexpr double FullTurn = 6.28318530717958;
 inline constexpr double CentreMarkRadius = 30;
@@ -53,12 +54,10 @@ struct FrameTables
 };
 
 // Fills the outline of rotation step j and the pressure angles, i = 0..90 in ascending order.
-// Each text is read where point 0 first needs it, so that a text that is not a number fails
-// exactly there and the tables keep what was filled before; the texts do not change during the
-// call, so what the later points would read is known.
-void computeFrameTables(int j, const StepTable &s_lift, const StepTable &v_an,
-                        const QString &minRadiusText, const QString &offsetText, double stepAngle,
-                        const FrameTables &out);
+// r0 and e are taken from the entries where point 0 first needs them, so that a text that is not
+// a number fails exactly there and the tables keep what was filled before.
+void computeFrameTables(int j, const StepTable &s_lift, const StepTable &v_an, RunEntries &entries,
+                        double stepAngle, const FrameTables &out);
 
 // What the pressure angle takes from the radius r0 and the offset e: e, and the distance d from
 // the cam centre to the follower's foot at zero lift, sqrt(r0 * r0 - e * e).
@@ -67,9 +66,9 @@ struct PressureGeometry
     double e;
     double d;
 };
-// The offset text is read here. An offset larger than the radius, however large, makes the
-// root negative: the invalid-argument error.
-PressureGeometry pressureGeometry(double r0, const QString &offsetText);
+// An offset larger than the radius, however large, makes the root negative: the
+// invalid-argument error.
+PressureGeometry pressureGeometry(double r0, double e);
 // arctan((v - e) / (s + d)), in radians; s + d = 0 is the division-by-zero error.
 double pressureAngle(const DynamicValue &lift, const DynamicValue &velocity,
                      const PressureGeometry &geometry);

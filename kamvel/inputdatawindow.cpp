@@ -1,5 +1,6 @@
 #include "inputdatawindow.h"
 
+#include "analysisexport.h"
 #include "application.h"
 #include "commandbutton.h"
 #include "dialogs.h"
@@ -8,7 +9,6 @@
 #include "handlers.h"
 #include "inputdataform.h"
 #include "programicon.h"
-#include "surfaceexport.h"
 #include "twipsmapper.h"
 
 #include <QKeyEvent>
@@ -17,8 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-
-#include <utility>
 
 namespace {
 
@@ -58,7 +56,7 @@ InputDataWindow::InputDataWindow(QWidget *parent)
       Labelgr2(makeLabel(График, InputDataForm::Labelgr2)),
       Labelgr3(makeLabel(График, InputDataForm::Labelgr3)),
       Маховик(makeSurface(this, InputDataForm::Маховик, Qt::ClickFocus)),
-      m_analysis(График->canvas(), Маховик->canvas())
+      m_analysis(*this, График->canvas(), Маховик->canvas())
 {
     setObjectName(QStringLiteral("FRmИсходные_Данные"));
     setWindowTitle(QString());
@@ -97,15 +95,7 @@ InputDataWindow::InputDataWindow(QWidget *parent)
     connectHandler(Графики, &QPushButton::clicked, this, &InputDataWindow::Графики_Click);
     connectHandler(Commandrun, &QPushButton::clicked, this, &InputDataWindow::Commandrun_Click);
 
-    const std::pair<DrawingSurface *, QString> pictures[] = {
-        {График, QStringLiteral("kamvel-графики.png")},
-        {Маховик, QStringLiteral("kamvel-механизм.png")}};
-    for (const auto &[surface, proposedName] : pictures) {
-        SurfaceExport *menu = SurfaceExport::attach(surface, proposedName);
-        menu->addSeparator();
-        menu->addAction(QStringLiteral("Сохранить таблицу значений…"),
-                        [this] { saveValueTable(); });
-    }
+    AnalysisExport::attach(График, Маховик, m_analysis);
 }
 
 void InputDataWindow::Optcos_Click()
@@ -118,32 +108,27 @@ void InputDataWindow::Optcos_Click()
 
 void InputDataWindow::min_rad_Change()
 {
-    m_analysis.radiusChanged(*this);
+    m_analysis.textChanged(Box::MinRadius);
 }
 
 void InputDataWindow::txte_Change()
 {
-    m_analysis.offsetChanged(*this);
+    m_analysis.textChanged(Box::Offset);
 }
 
 void InputDataWindow::txtybel_Change()
 {
-    m_analysis.magnificationChanged(*this);
+    m_analysis.textChanged(Box::Magnification);
 }
 
 void InputDataWindow::Графики_Click()
 {
-    m_analysis.pressGraphs(*this);
+    m_analysis.pressGraphs();
 }
 
 void InputDataWindow::Commandrun_Click()
 {
-    m_analysis.pressRun(*this);
-}
-
-void InputDataWindow::saveValueTable()
-{
-    m_analysis.saveValueTable(*this);
+    m_analysis.pressRun();
 }
 
 QLineEdit *InputDataWindow::box(Box box) const

@@ -35,8 +35,6 @@ private:
     void txtybel_Change();
     void Графики_Click();
     void Commandrun_Click();
-    // "Сохранить таблицу значений…" of either picture's context menu.
-    void saveValueTable();
 
     QString text(Box box) const override;
     void setText(Box box, const QString &text) override;

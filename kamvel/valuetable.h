@@ -1,5 +1,7 @@
 #pragma once
 
+#include "diagrams.h"
+
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
@@ -11,7 +13,6 @@
 // open as a table.
 namespace ValueTable {
 
-inline constexpr int LastStep = 90;
 inline constexpr double DegreesPerStep = 4;
 
 struct Row
@@ -30,7 +31,7 @@ struct Data
     double offset = 0;
     double magnification = 0;
     QString law;
-    std::array<Row, LastStep + 1> rows{};
+    std::array<Row, Diagrams::LastStep + 1> rows{};
 };
 
 // How a locale's spreadsheets read a CSV file: with a decimal comma the fields are separated by

@@ -27,6 +27,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -38,7 +39,7 @@
 namespace {
 
 // A surface in a window, with strokes of its own, a caption and a filled line placed inside it,
-// and its menu. Every test gets its own folders and its own remembered folder.
+// and its menu. Every test gets a folder to save into and a settings folder that must stay empty.
 class SurfaceExportTest : public testing::Test
 {
 protected:
@@ -211,7 +212,7 @@ TEST_F(SurfaceExportTest, CopyOffersAPngOfWhatTheSurfaceShows)
     EXPECT_TRUE(boxes.asked().empty());
 }
 
-TEST_F(SurfaceExportTest, SaveWritesAPngOfThePictureAndRemembersTheFolder)
+TEST_F(SurfaceExportTest, SaveWritesAPngOfThePictureAndKeepsTheFolderOnlyWhileRunning)
 {
     const QString path = inFolder(QStringLiteral("рисунок.png"));
     {
@@ -226,6 +227,10 @@ TEST_F(SurfaceExportTest, SaveWritesAPngOfThePictureAndRemembersTheFolder)
     const SaveFileQuestion &asked = boxes.saveFilesAsked()[0];
     EXPECT_EQ(asked.title, QStringLiteral("Сохранить рисунок"));
     EXPECT_EQ(QFileInfo(asked.proposedPath).fileName(), QStringLiteral("опыт-график.png"));
+    // The first save of a run proposes the documents folder, else the home folder.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(QFileInfo(asked.proposedPath).absolutePath(),
+              QFileInfo(documents).isDir() ? documents : QDir::homePath());
     EXPECT_TRUE(asked.filter.contains(QStringLiteral("(*.png)"))) << asked.filter.toStdString();
     EXPECT_EQ(asked.defaultSuffix, QStringLiteral("png"));
     EXPECT_TRUE(boxes.asked().empty());
@@ -235,9 +240,8 @@ TEST_F(SurfaceExportTest, SaveWritesAPngOfThePictureAndRemembersTheFolder)
     EXPECT_TRUE(samePixels(saved, SurfaceExport::shownPicture(*surface)));
     EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("рисунок.png")});
     EXPECT_TRUE(
-        QFileInfo(QDir(settingsFolder.path()).filePath(QStringLiteral("CamLab/export.conf")))
-            .isFile())
-        << "the manual pages name this file as the one that remembers the folder";
+        QDir(settingsFolder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        << "the folder is kept while the program runs, never in a settings file";
 
     boxes.answerSaveFile(QString());
     EXPECT_FALSE(exporter->savePicture());
@@ -337,9 +341,7 @@ namespace {
 TEST(RealSaveDialog, IsRussianOpensInTheRememberedFolderAndAddsTheSuffix)
 {
     QTemporaryDir folder;
-    QTemporaryDir settingsFolder;
-    ASSERT_TRUE(folder.isValid() && settingsFolder.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    ASSERT_TRUE(folder.isValid());
     rememberSaveFolder(QDir(folder.path()).filePath(QStringLiteral("прежний.png")));
 
     QString title;

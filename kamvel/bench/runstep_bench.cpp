@@ -5,6 +5,7 @@
 #include "camform.h"
 #include "inputdataform.h"
 #include "raster.h"
+#include "rotationrun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,14 +45,23 @@ private:
     QString m_magnification = QString::fromUtf8(InputDataForm::txtybel.caption);
 };
 
-// An analysis as the graphs button leaves it with the default entries.
+// An analysis as the graphs button leaves it with the default entries, and a run of its
+// variables that starts there.
 struct Analysis
 {
-    Analysis() { analysis.pressGraphs(form); }
+    Analysis() { analysis.pressGraphs(); }
+    RotationRun startRun()
+    {
+        state = analysis.state();
+        return RotationRun(
+            state, panel, picture,
+            RunEntries(form.text(CamForm::Box::MinRadius), form.text(CamForm::Box::Offset)));
+    }
     Raster panel{InputDataForm::График.width, InputDataForm::График.height};
     Raster picture{InputDataForm::Маховик.width, InputDataForm::Маховик.height};
     DefaultEntries form;
-    CamAnalysis analysis{panel, picture};
+    CamAnalysis analysis{form, panel, picture};
+    AnalysisState state;
 };
 
 void BM_BareLine(benchmark::State &state)
@@ -68,12 +78,12 @@ BENCHMARK(BM_BareLine);
 void BM_RotationStepWithoutPause(benchmark::State &state)
 {
     Analysis a;
-    a.analysis.startRun();
+    RotationRun run = a.startRun();
     int j = 0;
     for (auto _ : state) {
-        a.analysis.drawRotationStep(j, a.form);
-        a.analysis.drawProfile(Colours::ButtonFace);
-        j = (j + 1) % (CamRun::LastStep + 1);
+        run.drawStep(j);
+        run.drawProfile(Colours::ButtonFace);
+        j = (j + 1) % (Diagrams::LastStep + 1);
     }
 }
 BENCHMARK(BM_RotationStepWithoutPause)->Unit(benchmark::kMicrosecond);
@@ -81,11 +91,11 @@ BENCHMARK(BM_RotationStepWithoutPause)->Unit(benchmark::kMicrosecond);
 void BM_FrameTablesOnly(benchmark::State &state)
 {
     Analysis a;
-    a.analysis.startRun();
+    RotationRun run = a.startRun();
     int j = 0;
     for (auto _ : state) {
-        a.analysis.computeFrameTables(j, a.form);
-        j = (j + 1) % (CamRun::LastStep + 1);
+        run.computeFrameTables(j);
+        j = (j + 1) % (Diagrams::LastStep + 1);
     }
 }
 BENCHMARK(BM_FrameTablesOnly)->Unit(benchmark::kMicrosecond);
@@ -93,11 +103,11 @@ BENCHMARK(BM_FrameTablesOnly)->Unit(benchmark::kMicrosecond);
 void BM_ContactScanOnly(benchmark::State &state)
 {
     Analysis a;
-    a.analysis.startRun();
-    a.analysis.computeFrameTables(0, a.form);
-    a.analysis.drawProfile(Colours::Red);
+    RotationRun run = a.startRun();
+    run.computeFrameTables(0);
+    run.drawProfile(Colours::Red);
     for (auto _ : state)
-        benchmark::DoNotOptimize(a.analysis.findContact(a.form));
+        benchmark::DoNotOptimize(run.findContact());
 }
 BENCHMARK(BM_ContactScanOnly)->Unit(benchmark::kMicrosecond);
 

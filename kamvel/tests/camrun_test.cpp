@@ -67,7 +67,8 @@ struct Frame
 
     void compute(int j, const LawTables &law, const QString &r0, const QString &e)
     {
-        computeFrameTables(j, law.s_lift, law.v_an, r0, e, CamRun::FullTurn / 90,
+        RunEntries entries(r0, e);
+        computeFrameTables(j, law.s_lift, law.v_an, entries, CamRun::FullTurn / 90,
                            {prof_x, prof_y, press_ang, press_plot});
     }
     double angleOf(int i) const { return std::atan2(prof_y[i], prof_x[i].toDouble()); }

@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,15 +44,14 @@ const QString CopyItem = QStringLiteral("Копировать рисунок");
 const QString SavePictureItem = QStringLiteral("Сохранить рисунок…");
 const QString SaveTableItem = QStringLiteral("Сохранить таблицу значений…");
 
-// An input-data window on screen with no hold between the frames of a run, its own folders for
-// what is saved and for the remembered folder.
+// An input-data window on screen with no hold between the frames of a run, and a folder of its
+// own for what is saved.
 class KamvelExportMenuTest : public testing::TestWithParam<SurfaceCase>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid() && settingsFolder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        ASSERT_TRUE(folder.isValid());
         controls.цикл->setText(QStringLiteral("0"));
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -122,7 +120,6 @@ protected:
     ScopedReplacement<LateContextMenuFilter::Clock> clock{mouseTimestamps};
 
     QTemporaryDir folder;
-    QTemporaryDir settingsFolder;
     ScriptedDialogs dialogs;
     InputDataWindow window;
     InputDataControls controls{window};
@@ -172,7 +169,7 @@ TEST_P(KamvelExportMenuTest, CopiedAndSavedPicturesAreWhatThePictureShowsAfterGr
 
     controls.Commandrun->click();
     ASSERT_TRUE(dialogs.asked().empty());
-    ASSERT_EQ(window.analysis().run_no(), 1);
+    ASSERT_EQ(window.analysis().state().run_no, 1);
     expectCopiedAndSavedAsShown(QStringLiteral("после-запуска.png"));
     EXPECT_TRUE(dialogs.asked().empty());
 }
@@ -220,7 +217,7 @@ TEST_P(KamvelExportMenuTest, MenuKeyOpensTheMenuOfTheClickedPictureAndTabPassesI
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
                       surface()->mapTo(&window, QPoint(40, 40)));
     QTest::keyClick(surface(), Qt::Key_Return);
-    EXPECT_EQ(window.analysis().max_lift(), 400);
+    EXPECT_EQ(window.analysis().state().max_lift, 400);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,9 +13,8 @@
 #include <optional>
 
 // The input-data window without widgets: its boxes as texts, its buttons as flags, its two
-// pictures as rasters of the design sizes, wired to its analysis as the window wires them. A
-// box's Change handler runs when its text changes, and a press does nothing on a disabled
-// button, as with the real controls.
+// pictures as rasters of the design sizes. It tells its analysis of every change of a text, as
+// the window does, and a press does nothing on a disabled button, as with the real controls.
 class FakeCamForm final : public CamForm
 {
 public:
@@ -32,12 +31,12 @@ public:
     void pressGraphs()
     {
         if (graphsEnabled)
-            runHandler([this] { analysis.pressGraphs(*this); });
+            runHandler([this] { analysis.pressGraphs(); });
     }
     void pressRun()
     {
         if (runEnabled)
-            runHandler([this] { analysis.pressRun(*this); });
+            runHandler([this] { analysis.pressRun(); });
     }
 
     QString text(Box box) const override { return m_texts.at(box); }
@@ -46,14 +45,7 @@ public:
         if (m_texts.at(box) == text)
             return;
         m_texts[box] = text;
-        runHandler([this, box] {
-            if (box == Box::MinRadius)
-                analysis.radiusChanged(*this);
-            else if (box == Box::Offset)
-                analysis.offsetChanged(*this);
-            else if (box == Box::Magnification)
-                analysis.magnificationChanged(*this);
-        });
+        runHandler([this, box] { analysis.textChanged(box); });
     }
     void setEnabled(Button button, bool enabled) override
     {
@@ -65,7 +57,7 @@ public:
 
     Raster panel{InputDataForm::График.width, InputDataForm::График.height};
     Raster picture{InputDataForm::Маховик.width, InputDataForm::Маховик.height};
-    CamAnalysis analysis{panel, picture};
+    CamAnalysis analysis{*this, panel, picture};
 
     bool graphsEnabled = true;
     bool runEnabled = false;

@@ -116,8 +116,8 @@ TEST_F(GraphsButtonChecks, DefaultsDrawWithoutAnyDialog)
     press();
     expectDialogs(dialogs.asked(), {});
     EXPECT_TRUE(drawn());
-    EXPECT_EQ(form.analysis.rad_high(), 1937.5);
-    EXPECT_EQ(form.analysis.graph_clicks(), 1);
+    EXPECT_EQ(form.analysis.state().rad_high, 1937.5);
+    EXPECT_EQ(form.analysis.state().graph_clicks, 1);
 }
 
 TEST_F(GraphsButtonChecks, EmptyRadiusIsAskedForUntilSomethingIsEntered)
@@ -128,7 +128,7 @@ TEST_F(GraphsButtonChecks, EmptyRadiusIsAskedForUntilSomethingIsEntered)
     press();
     expectDialogs(dialogs.asked(), {input(EmptyRadiusFirstPress), input(EmptyRadiusFirstPress)});
     EXPECT_EQ(form.text(Box::MinRadius), QStringLiteral("600"));
-    EXPECT_EQ(form.analysis.msg_text(), EmptyRadiusFirstPress);
+    EXPECT_EQ(form.analysis.state().msg_text, EmptyRadiusFirstPress);
     EXPECT_TRUE(drawn());
 }
 
@@ -143,8 +143,8 @@ TEST_F(GraphsButtonChecks, NonNumericRadiusIsTheConversionError)
     ASSERT_EQ(dialogs.asked().size(), 2u);
     EXPECT_TRUE(reportedTypeMismatch());
     EXPECT_FALSE(drawn());
-    EXPECT_EQ(form.analysis.graphs_done(), 0);
-    EXPECT_EQ(form.analysis.graph_clicks(), 0);
+    EXPECT_EQ(form.analysis.state().graphs_done, 0);
+    EXPECT_EQ(form.analysis.state().graph_clicks, 0);
 }
 
 struct RangeCase
@@ -170,7 +170,7 @@ TEST_P(RangeAnswers, WarnAfterAnAnswerNearOrAboveTheBound)
     EXPECT_EQ(form.text(Box::MinRadius), GetParam().accepted);
     EXPECT_TRUE(drawn());
     const bool warned = GetParam().dialogs.size() > GetParam().answers.size();
-    EXPECT_EQ(form.analysis.msg_answer(), warned ? QStringLiteral("1") : QString());
+    EXPECT_EQ(form.analysis.state().msg_answer, warned ? QStringLiteral("1") : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -224,7 +224,7 @@ TEST_F(GraphsButtonChecks, BoundOfALaterPressLeavesRoomForThePreviousLift)
     dialogs.answerInput(QStringLiteral("1400"));
     press();
     expectDialogs(dialogs.asked(), {input(RangeLaterPress)});
-    EXPECT_EQ(form.analysis.rad_high(), 1437.5);
+    EXPECT_EQ(form.analysis.state().rad_high, 1437.5);
 }
 
 TEST_F(GraphsButtonChecks, EmptyOrNonNumericRangeAnswerIsTheConversionError)
@@ -239,8 +239,8 @@ TEST_F(GraphsButtonChecks, EmptyOrNonNumericRangeAnswerIsTheConversionError)
         ASSERT_EQ(dialogs.asked().size(), 2u);
         EXPECT_TRUE(reportedTypeMismatch());
         EXPECT_FALSE(drawn());
-        EXPECT_EQ(form.analysis.graphs_done(), 0);
-        EXPECT_EQ(form.analysis.graph_clicks(), 0);
+        EXPECT_EQ(form.analysis.state().graphs_done, 0);
+        EXPECT_EQ(form.analysis.state().graph_clicks, 0);
     }
 }
 
@@ -298,7 +298,7 @@ TEST_F(GraphsButtonChecks, OffsetPromptLeavesTheLastTextBuilt)
     dialogs.answerInput(QStringLiteral("0"));
     press();
     expectDialogs(dialogs.asked(), {input(OffsetPrompt, QStringLiteral("Orvik6"))});
-    EXPECT_EQ(form.analysis.msg_text(), QString());
+    EXPECT_EQ(form.analysis.state().msg_text, QString());
 }
 
 TEST_F(GraphsButtonChecks, FourthPressRemindsOfTheRunButtonAndStillDraws)
@@ -306,7 +306,7 @@ TEST_F(GraphsButtonChecks, FourthPressRemindsOfTheRunButtonAndStillDraws)
     for (int i = 1; i <= 3; ++i)
         press();
     expectDialogs(dialogs.asked(), {});
-    EXPECT_EQ(form.analysis.graph_clicks(), 3);
+    EXPECT_EQ(form.analysis.state().graph_clicks, 3);
 
     form.setText(Box::Magnification, QStringLiteral("300"));
     dialogs.answerMessage(MsgBoxAnswer::Ok);
@@ -315,8 +315,8 @@ TEST_F(GraphsButtonChecks, FourthPressRemindsOfTheRunButtonAndStillDraws)
                   {{Kind::Message, QStringLiteral("Нажмите кнопку Запустить маховик"),
                     QStringLiteral("Orvik")}});
     EXPECT_FALSE(form.graphsEnabled);
-    EXPECT_EQ(form.analysis.graph_clicks(), 1);
-    EXPECT_EQ(form.analysis.max_lift(), 300);
+    EXPECT_EQ(form.analysis.state().graph_clicks, 1);
+    EXPECT_EQ(form.analysis.state().max_lift, 300);
     EXPECT_EQ(form.panel.Point(2000, 1850 - 300), 0xFF0000);
 
     press();
@@ -359,8 +359,8 @@ TEST_P(MagnificationAnswers, AreAskedForUntilNoLargerThanABand)
     press();
     expectDialogs(dialogs.asked(), GetParam().dialogs);
     EXPECT_TRUE(drawn());
-    EXPECT_EQ(form.analysis.band_h(), 1850);
-    EXPECT_EQ(form.analysis.max_lift(), GetParam().lift);
+    EXPECT_EQ(form.analysis.state().band_h, 1850);
+    EXPECT_EQ(form.analysis.state().max_lift, GetParam().lift);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -392,8 +392,8 @@ TEST_F(GraphsButtonChecks, EmptyMagnificationAnswerIsTheConversionErrorAfterTheL
     ASSERT_EQ(dialogs.asked().size(), 2u);
     EXPECT_TRUE(reportedTypeMismatch());
     EXPECT_FALSE(drawn());
-    EXPECT_EQ(form.analysis.graphs_done(), 1);
-    EXPECT_EQ(form.analysis.graph_clicks(), 1);
+    EXPECT_EQ(form.analysis.state().graphs_done, 1);
+    EXPECT_EQ(form.analysis.state().graph_clicks, 1);
 }
 
 class ScopedDefaultLocale
@@ -418,7 +418,7 @@ TEST_F(GraphsButtonChecks, PromptsWriteAPointWhenTheLocaleWritesAComma)
         dialogs.asked(),
         {input(RangeFirstPress),
          input(QStringLiteral("Неверно введено: увеличение= 1900.5  Введите увеличение< 1850"))});
-    EXPECT_EQ(form.analysis.max_lift(), 1849.5);
+    EXPECT_EQ(form.analysis.state().max_lift, 1849.5);
 }
 
 TEST_F(GraphsButtonChecks, AnswersRunTheChangeHandlersOfTheirBoxes)

@@ -57,14 +57,14 @@ TEST_F(InputDataWindowTest, OpensWithTheRunButtonDisabledAndNoCurveCaptions)
     EXPECT_TRUE(controls.OptSin->isChecked());
     EXPECT_FALSE(controls.Labelgr1->isVisibleTo(&window));
     EXPECT_EQ(controls.defaultButton(), nullptr);
-    EXPECT_FALSE(window.analysis().diagramsComputed());
+    EXPECT_FALSE(window.analysis().state().diagramsComputed());
 }
 
 TEST_F(InputDataWindowTest, GraphsPressShowsTheCurveCaptionsAtTheirBands)
 {
     controls.Графики->click();
     ASSERT_TRUE(dialogs.asked().empty());
-    EXPECT_TRUE(window.analysis().diagramsComputed());
+    EXPECT_TRUE(window.analysis().state().diagramsComputed());
     const QWidget *surface = controls.График;
     EXPECT_EQ(controls.Labelgr1->mapTo(surface, QPoint()).y(), 27);
     EXPECT_EQ(controls.Labelgr2->mapTo(surface, QPoint()).y(), 157);
@@ -95,7 +95,7 @@ TEST_F(InputDataWindowTest, RunShowsTheHourglassOnlyWhileItRuns)
     EXPECT_TRUE(hourglassDuringTheRun);
     EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
     EXPECT_FALSE(controls.Commandrun->isEnabled());
-    EXPECT_EQ(window.analysis().run_no(), 1);
+    EXPECT_EQ(window.analysis().state().run_no, 1);
 }
 
 TEST_F(InputDataWindowTest, NoEventIsHandledDuringTheRun)
@@ -106,17 +106,17 @@ TEST_F(InputDataWindowTest, NoEventIsHandledDuringTheRun)
     bool timerFired = false;
     QTimer::singleShot(0, &window, [&] { timerFired = true; });
     QMetaObject::invokeMethod(controls.Графики, &QPushButton::click, Qt::QueuedConnection);
-    const double liftBefore = window.analysis().s_lift()[45].toDouble();
+    const double liftBefore = window.analysis().state().s_lift[45].toDouble();
     controls.txtybel->setText(QStringLiteral("300"));
 
     controls.Commandrun->click();
     EXPECT_FALSE(timerFired);
-    EXPECT_EQ(window.analysis().s_lift()[45].toDouble(), liftBefore);
+    EXPECT_EQ(window.analysis().state().s_lift[45].toDouble(), liftBefore);
 
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_TRUE(timerFired);
-    EXPECT_EQ(window.analysis().s_lift()[45].toDouble(), 300);
+    EXPECT_EQ(window.analysis().state().s_lift[45].toDouble(), 300);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "fakecamform.h"
 #include "fakepauseclock.h"
+#include "rotationrun.h"
 #include "runtimeerror.h"
 #include "scopedreplacement.h"
 #include "scripteddialogs.h"
@@ -57,10 +58,13 @@ protected:
     // centre: the highest crossing, as the scan finds it.
     double outlineCrossing(double axisX) const
     {
-        const RunLayout &l = form.analysis.run_layout();
+        return outlineCrossing(axisX, form.analysis.state());
+    }
+    static double outlineCrossing(double axisX, const AnalysisState &s)
+    {
+        const RunLayout &l = s.run_layout;
         auto point = [&](int i) {
-            return QPointF(l.centre_x + form.analysis.prof_x()[i].toDouble(),
-                           l.centre_y + form.analysis.prof_y()[i]);
+            return QPointF(l.centre_x + s.prof_x[i].toDouble(), l.centre_y + s.prof_y[i]);
         };
         double best = std::numeric_limits<double>::infinity();
         for (int i = 0; i <= 90; ++i) {
@@ -88,49 +92,51 @@ TEST_F(RunTest, DefaultRunLeavesTheCamTheFollowerAndTheCurve)
     // One pause of the count in цикл after each of the 91 steps.
     EXPECT_EQ(clock.pauses, std::vector<double>(91, 100000));
 
-    const RunLayout &l = form.analysis.run_layout();
-    EXPECT_EQ(form.analysis.band_h(), 1850);
-    EXPECT_EQ(form.analysis.run_no(), 1);
+    const RunLayout &l = form.analysis.state().run_layout;
+    EXPECT_EQ(form.analysis.state().band_h, 1850);
+    EXPECT_EQ(form.analysis.state().run_no, 1);
     EXPECT_FALSE(form.runEnabled);
     EXPECT_FALSE(form.busy);
-    EXPECT_EQ(form.analysis.prev_ang().toDouble(), form.analysis.press_ang()[90].toDouble());
+    EXPECT_EQ(form.analysis.state().prev_ang.toDouble(),
+              form.analysis.state().press_ang[90].toDouble());
 
     // The outline of step 90, closed, in red; the red centre circle; blue centre lines.
     for (int i = 0; i <= 90; ++i)
-        EXPECT_EQ(picture(l.centre_x + form.analysis.prof_x()[i].toDouble(),
-                          l.centre_y + form.analysis.prof_y()[i]),
+        EXPECT_EQ(picture(l.centre_x + form.analysis.state().prof_x[i].toDouble(),
+                          l.centre_y + form.analysis.state().prof_y[i]),
                   Red)
             << i;
-    EXPECT_NEAR(form.analysis.prof_x()[0].toDouble(), 550, 1e-6);
+    EXPECT_NEAR(form.analysis.state().prof_x[0].toDouble(), 550, 1e-6);
     EXPECT_EQ(picture(l.centre_x + 30, l.centre_y + 15), Red);
     EXPECT_EQ(picture(l.centre_x - 300, l.centre_y), Blue);
     EXPECT_EQ(picture(l.centre_x, l.centre_y + 300), Blue);
-    const double reach = form.analysis.max_lift() + 550 + 20;
+    const double reach = form.analysis.state().max_lift + 550 + 20;
     EXPECT_EQ(picture(l.centre_x - reach + 5, l.centre_y), Blue);
     EXPECT_EQ(picture(l.centre_x - reach - 20, l.centre_y), background());
 
     // The last follower: on the axis at the top of the outline, roller in blue, rod from the
     // fixed end in the foreground colour.
-    EXPECT_EQ(form.analysis.cont_x(), l.centre_x);
-    EXPECT_NEAR(form.analysis.cont_y(), outlineCrossing(l.centre_x), 15);
+    EXPECT_EQ(form.analysis.state().cont_x, l.centre_x);
+    EXPECT_NEAR(form.analysis.state().cont_y, outlineCrossing(l.centre_x), 15);
     int blueOnRoller = 0;
     for (int a = 0; a < 16; ++a) {
         const double t = a * M_PI / 8;
-        blueOnRoller += picture(form.analysis.cont_x() + 50 * std::cos(t),
-                                form.analysis.cont_y() + 50 * std::sin(t)) == Blue;
+        blueOnRoller += picture(form.analysis.state().cont_x + 50 * std::cos(t),
+                                form.analysis.state().cont_y + 50 * std::sin(t)) == Blue;
     }
     EXPECT_GE(blueOnRoller, 8);
-    EXPECT_TRUE(nearPicture((l.rod_x + form.analysis.cont_x()) / 2,
-                            (l.rod_y + form.analysis.cont_y()) / 2, foreground()));
-    const PlanePoint lineEnd = pressureLineEnd(form.analysis.cont_x(), form.analysis.cont_y(),
-                                               form.analysis.press_ang()[90].toDouble());
-    EXPECT_TRUE(nearPicture((lineEnd.x + form.analysis.cont_x()) / 2,
-                            (lineEnd.y + form.analysis.cont_y()) / 2, foreground()));
+    EXPECT_TRUE(nearPicture((l.rod_x + form.analysis.state().cont_x) / 2,
+                            (l.rod_y + form.analysis.state().cont_y) / 2, foreground()));
+    const PlanePoint lineEnd =
+        pressureLineEnd(form.analysis.state().cont_x, form.analysis.state().cont_y,
+                        form.analysis.state().press_ang[90].toDouble());
+    EXPECT_TRUE(nearPicture((lineEnd.x + form.analysis.state().cont_x) / 2,
+                            (lineEnd.y + form.analysis.state().cont_y) / 2, foreground()));
 
     // 90 segments in black from x 200 to 3800, and nothing beyond.
     for (int j = 0; j <= 90; ++j)
-        EXPECT_EQ(panel(200 + 40 * j, 7000 - form.analysis.press_plot()[j]), Black) << j;
-    EXPECT_EQ(panel(3800 + 45, 7000 - form.analysis.press_plot()[90]), background());
+        EXPECT_EQ(panel(200 + 40 * j, 7000 - form.analysis.state().press_plot[j]), Black) << j;
+    EXPECT_EQ(panel(3800 + 45, 7000 - form.analysis.state().press_plot[90]), background());
     EXPECT_EQ(panel(200, 5760), Black);
 
     // An edit of the offset brings the button back.
@@ -162,25 +168,26 @@ TEST_P(RevolutionsTest, EndWithTheCamInRedAndTheButtonDisabled)
     EXPECT_FALSE(form.busy);
 
     // Step 90 stands where step 0 stood: point 0 at the minimum radius to the right.
-    const RunLayout &l = form.analysis.run_layout();
-    EXPECT_NEAR(form.analysis.prof_x()[0].toDouble(), 550, 1e-6);
-    EXPECT_NEAR(form.analysis.prof_y()[0], 0, 1e-6);
+    const RunLayout &l = form.analysis.state().run_layout;
+    EXPECT_NEAR(form.analysis.state().prof_x[0].toDouble(), 550, 1e-6);
+    EXPECT_NEAR(form.analysis.state().prof_y[0], 0, 1e-6);
     for (int i = 0; i <= 90; ++i)
-        EXPECT_EQ(picture(l.centre_x + form.analysis.prof_x()[i].toDouble(),
-                          l.centre_y + form.analysis.prof_y()[i]),
+        EXPECT_EQ(picture(l.centre_x + form.analysis.state().prof_x[i].toDouble(),
+                          l.centre_y + form.analysis.state().prof_y[i]),
                   Red)
             << i;
     // The closing segment from point 0 to point 90 too, halfway along it.
-    EXPECT_EQ(picture(l.centre_x + (form.analysis.prof_x()[0].toDouble() +
-                                    form.analysis.prof_x()[90].toDouble()) /
+    EXPECT_EQ(picture(l.centre_x + (form.analysis.state().prof_x[0].toDouble() +
+                                    form.analysis.state().prof_x[90].toDouble()) /
                                        2,
-                      l.centre_y + (form.analysis.prof_y()[0] + form.analysis.prof_y()[90]) / 2),
+                      l.centre_y +
+                          (form.analysis.state().prof_y[0] + form.analysis.state().prof_y[90]) / 2),
               Red);
     EXPECT_EQ(picture(l.centre_x + 30, l.centre_y + 15), Red);
     // The follower of the last step and the whole curve, in black.
-    EXPECT_NEAR(form.analysis.cont_y(), outlineCrossing(l.centre_x), 15);
+    EXPECT_NEAR(form.analysis.state().cont_y, outlineCrossing(l.centre_x), 15);
     for (int j = 0; j <= 90; ++j)
-        EXPECT_EQ(panel(200 + 40 * j, 7000 - form.analysis.press_plot()[j]), Black) << j;
+        EXPECT_EQ(panel(200 + 40 * j, 7000 - form.analysis.state().press_plot[j]), Black) << j;
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, RevolutionsTest,
@@ -242,14 +249,15 @@ TEST_F(RunTest, EachRunPlotsInTheColourOfItsNumber)
         form.setText(Box::Offset, n % 2 ? QStringLiteral("0") : QStringLiteral("0.0"));
         form.pressRun();
         ASSERT_TRUE(dialogs.asked().empty());
-        ASSERT_EQ(form.analysis.run_no(), double(n));
+        ASSERT_EQ(form.analysis.state().run_no, double(n));
         for (int j : {0, 20, 45, 70, 89})
-            EXPECT_EQ(panel(200 + 40 * j, 7000 - form.analysis.press_plot()[j]), runs[n - 1].code)
+            EXPECT_EQ(panel(200 + 40 * j, 7000 - form.analysis.state().press_plot[j]),
+                      runs[n - 1].code)
                 << j;
         if (n == 1)
-            firstContact = form.analysis.cont_y();
-        EXPECT_EQ(form.analysis.cont_y(), firstContact);
-        EXPECT_EQ(form.analysis.cont_x(), form.analysis.run_layout().centre_x);
+            firstContact = form.analysis.state().cont_y;
+        EXPECT_EQ(form.analysis.state().cont_y, firstContact);
+        EXPECT_EQ(form.analysis.state().cont_x, form.analysis.state().run_layout.centre_x);
     }
 }
 
@@ -275,13 +283,13 @@ TEST_F(RunTest, RunLeavesNoTrailOfEarlierFollowerPositions)
         form.pressRun();
         ASSERT_TRUE(dialogs.asked().empty());
 
-        const RunLayout &l = form.analysis.run_layout();
-        const QPointF contact(form.analysis.cont_x(), form.analysis.cont_y());
-        const PlanePoint end =
-            pressureLineEnd(contact.x(), contact.y(), form.analysis.press_ang()[90].toDouble());
+        const RunLayout &l = form.analysis.state().run_layout;
+        const QPointF contact(form.analysis.state().cont_x, form.analysis.state().cont_y);
+        const PlanePoint end = pressureLineEnd(contact.x(), contact.y(),
+                                               form.analysis.state().press_ang[90].toDouble());
         const QPointF rodEnd(l.rod_x, l.rod_y), lineEnd(end.x, end.y);
         const QPointF centre(l.centre_x, l.centre_y);
-        const double reach = form.analysis.max_lift() + 550 + 20;
+        const double reach = form.analysis.state().max_lift + 550 + 20;
         const double slack = 22.5;
         int followerPixels = 0;
         std::vector<std::string> trails;
@@ -317,17 +325,17 @@ TEST_F(RunTest, RunLeavesNoTrailOfEarlierFollowerPositions)
 TEST_F(RunTest, SecondRunAddsItsCurveInBlueBesideTheFirst)
 {
     form.pressRun();
-    const StepTableOfDoubles first = form.analysis.press_plot();
-    const RunLayout &l = form.analysis.run_layout();
-    const QPointF oldRodMiddle((l.rod_x + form.analysis.cont_x()) / 2,
-                               (l.rod_y + form.analysis.cont_y()) / 2);
+    const StepTableOfDoubles first = form.analysis.state().press_plot;
+    const RunLayout &l = form.analysis.state().run_layout;
+    const QPointF oldRodMiddle((l.rod_x + form.analysis.state().cont_x) / 2,
+                               (l.rod_y + form.analysis.state().cont_y) / 2);
     ASSERT_TRUE(nearPicture(oldRodMiddle.x(), oldRodMiddle.y(), foreground()));
     form.setText(Box::Offset, QStringLiteral("250"));
     ASSERT_TRUE(form.runEnabled);
     form.pressRun();
-    const StepTableOfDoubles second = form.analysis.press_plot();
+    const StepTableOfDoubles second = form.analysis.state().press_plot;
     ASSERT_TRUE(dialogs.asked().empty());
-    EXPECT_EQ(form.analysis.run_no(), 2);
+    EXPECT_EQ(form.analysis.state().run_no, 2);
 
     int apart = 0;
     for (int j = 0; j <= 90; ++j) {
@@ -339,7 +347,7 @@ TEST_F(RunTest, SecondRunAddsItsCurveInBlueBesideTheFirst)
     }
     EXPECT_GT(apart, 40);
     // The picture was cleared: the rod of the first run is gone.
-    EXPECT_EQ(form.analysis.cont_x(), l.centre_x + 250);
+    EXPECT_EQ(form.analysis.state().cont_x, l.centre_x + 250);
     EXPECT_FALSE(nearPicture(oldRodMiddle.x(), oldRodMiddle.y(), foreground()));
 }
 
@@ -364,20 +372,21 @@ class ContactScanTest : public RunTest, public testing::WithParamInterface<Conta
 TEST_P(ContactScanTest, FindsWhereTheOutlineCrossesTheFollowerAxis)
 {
     const ContactCase c = GetParam();
-    form.setText(Box::Offset, QString::number(c.offset));
-    form.analysis.startRun();
-    form.analysis.drawCentreMarks(Colours::Blue, form);
+    // The run taken apart: its first steps, up to the pause of step c.step.
+    AnalysisState s = form.analysis.state();
+    RotationRun run(s, form.panel, form.picture,
+                    RunEntries(form.text(Box::MinRadius), QString::number(c.offset)));
+    run.drawStart();
     for (int j = 0; j <= c.step; ++j) {
-        form.analysis.drawRotationStep(j, form);
+        run.drawStep(j);
         if (j < c.step)
-            form.analysis.drawProfile(Colours::ButtonFace);
+            run.drawProfile(Colours::ButtonFace);
     }
-    const double axis = form.analysis.run_layout().centre_x + c.offset;
-    EXPECT_EQ(form.analysis.cont_x(), axis);
-    const double crossing = outlineCrossing(axis);
-    EXPECT_LE(std::abs(form.analysis.cont_y() - crossing), 15)
-        << form.analysis.cont_y() << " " << crossing;
-    EXPECT_EQ(form.analysis.prev_ang().toDouble(), form.analysis.press_ang()[c.step].toDouble());
+    const double axis = s.run_layout.centre_x + c.offset;
+    EXPECT_EQ(s.cont_x, axis);
+    const double crossing = outlineCrossing(axis, s);
+    EXPECT_LE(std::abs(s.cont_y - crossing), 15) << s.cont_y << " " << crossing;
+    EXPECT_EQ(s.prev_ang.toDouble(), s.press_ang[c.step].toDouble());
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ContactScanTest,
@@ -394,11 +403,12 @@ TEST_F(RunTest, StepWithoutRedOnTheAxisLeavesFollowerAndPlotAlone)
     form.setText(Box::Offset, QStringLiteral("1900"));
     form.pressRun();
     ASSERT_TRUE(dialogs.asked().empty());
-    EXPECT_EQ(form.analysis.cont_x(), form.analysis.run_layout().centre_x);
-    EXPECT_EQ(form.analysis.cont_y(), 0);
-    EXPECT_TRUE(form.analysis.prev_ang().isEmpty());
+    EXPECT_EQ(form.analysis.state().cont_x, form.analysis.state().run_layout.centre_x);
+    EXPECT_EQ(form.analysis.state().cont_y, 0);
+    EXPECT_TRUE(form.analysis.state().prev_ang.isEmpty());
     for (int j = 0; j < 90; ++j)
-        EXPECT_EQ(panel(200 + 40 * j + 20, 7000 - form.analysis.press_plot()[j]), background())
+        EXPECT_EQ(panel(200 + 40 * j + 20, 7000 - form.analysis.state().press_plot[j]),
+                  background())
             << j;
     EXPECT_FALSE(form.runEnabled);
 }
@@ -408,12 +418,12 @@ TEST_F(RunTest, NoRevolutionBeforeAnyRunDrawsTheOutlineOnTheCentre)
     form.setText(Box::Revolutions, QStringLiteral("0.5"));
     form.pressRun();
     ASSERT_TRUE(dialogs.asked().empty());
-    const RunLayout &l = form.analysis.run_layout();
+    const RunLayout &l = form.analysis.state().run_layout;
     EXPECT_EQ(picture(l.centre_x, l.centre_y), Red);
     EXPECT_EQ(picture(l.centre_x + 550, l.centre_y), Blue);
-    EXPECT_TRUE(form.analysis.prev_ang().isEmpty());
-    EXPECT_TRUE(form.analysis.prof_x()[0].isEmpty());
-    EXPECT_EQ(form.analysis.run_no(), 1);
+    EXPECT_TRUE(form.analysis.state().prev_ang.isEmpty());
+    EXPECT_TRUE(form.analysis.state().prof_x[0].isEmpty());
+    EXPECT_EQ(form.analysis.state().run_no, 1);
     EXPECT_FALSE(form.runEnabled);
     EXPECT_EQ(panel(200, 6000), Black);
 }
@@ -439,13 +449,21 @@ private:
     ScopedReplacement<DialogProvider> m_installed{*this};
 };
 
+// Where a run stops: each text fails where the run first reads it.
+enum class Stop {
+    AtTheCentreLines,       // the radius: the lines' length
+    AtTheRevolutions,       // обороты, read as the revolutions start
+    AtTheFirstOutlinePoint, // the offset and the root and quotient made with it
+    AtTheFirstPause,        // цикл
+};
+
 struct RunErrorCase
 {
     const char *name;
     Box box;
     const char *text;
     RuntimeErrorKind kind;
-    bool firstStepDrawn;
+    Stop stop;
 };
 
 class RunErrorTest : public RunTest, public testing::WithParamInterface<RunErrorCase>
@@ -466,27 +484,36 @@ TEST_P(RunErrorTest, StopsTheRunAndGivesThePointerBack)
     EXPECT_FALSE(form.busy);
     // The run stopped before its end: the button stays enabled and what was drawn stays.
     EXPECT_TRUE(form.runEnabled);
-    EXPECT_EQ(form.analysis.run_no(), 1);
-    const RunLayout &l = form.analysis.run_layout();
-    EXPECT_EQ(picture(l.centre_x + 30, l.centre_y + 15), c.firstStepDrawn ? Red : Blue);
-    EXPECT_EQ(form.analysis.cont_y() != 0, c.firstStepDrawn);
+    EXPECT_EQ(form.analysis.state().run_no, 1);
+    const AnalysisState &s = form.analysis.state();
+    const RunLayout &l = s.run_layout;
     EXPECT_EQ(panel(200, 6000), Black);
+    EXPECT_EQ(picture(l.centre_x - 300, l.centre_y) == Blue, c.stop >= Stop::AtTheRevolutions);
+    // The point the outline was being filled at when the offset failed stays filled.
+    EXPECT_EQ(!s.prof_x[0].isEmpty(), c.stop >= Stop::AtTheFirstOutlinePoint);
+    EXPECT_EQ(!s.prof_x[1].isEmpty(), c.stop >= Stop::AtTheFirstPause);
+    const bool firstStepDrawn = c.stop == Stop::AtTheFirstPause;
+    EXPECT_EQ(picture(l.centre_x + 30, l.centre_y + 15), firstStepDrawn ? Red : Blue);
+    EXPECT_EQ(s.cont_y != 0, firstStepDrawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, RunErrorTest,
-    testing::Values(
-        RunErrorCase{"WordRadius", Box::MinRadius, "abc", RuntimeErrorKind::TypeMismatch, false},
-        RunErrorCase{"WordOffset", Box::Offset, "abc", RuntimeErrorKind::TypeMismatch, false},
-        RunErrorCase{"OffsetAboveTheRadius", Box::Offset, "600", RuntimeErrorKind::InvalidArgument,
-                     false},
-        // The squares overflow a double, but the root is still of a negative number.
-        RunErrorCase{"HugeOffset", Box::Offset, "1e200", RuntimeErrorKind::InvalidArgument, false},
-        RunErrorCase{"OffsetMinusTheRadius", Box::Offset, "-550", RuntimeErrorKind::DivisionByZero,
-                     false},
-        RunErrorCase{"WordRevolutions", Box::Revolutions, "один", RuntimeErrorKind::TypeMismatch,
-                     false},
-        RunErrorCase{"EmptyPause", Box::Pause, "", RuntimeErrorKind::TypeMismatch, true}),
+    testing::Values(RunErrorCase{"WordRadius", Box::MinRadius, "abc",
+                                 RuntimeErrorKind::TypeMismatch, Stop::AtTheCentreLines},
+                    RunErrorCase{"WordOffset", Box::Offset, "abc", RuntimeErrorKind::TypeMismatch,
+                                 Stop::AtTheFirstOutlinePoint},
+                    RunErrorCase{"OffsetAboveTheRadius", Box::Offset, "600",
+                                 RuntimeErrorKind::InvalidArgument, Stop::AtTheFirstOutlinePoint},
+                    // The squares overflow a double, but the root is still of a negative number.
+                    RunErrorCase{"HugeOffset", Box::Offset, "1e200",
+                                 RuntimeErrorKind::InvalidArgument, Stop::AtTheFirstOutlinePoint},
+                    RunErrorCase{"OffsetMinusTheRadius", Box::Offset, "-550",
+                                 RuntimeErrorKind::DivisionByZero, Stop::AtTheFirstOutlinePoint},
+                    RunErrorCase{"WordRevolutions", Box::Revolutions, "один",
+                                 RuntimeErrorKind::TypeMismatch, Stop::AtTheRevolutions},
+                    RunErrorCase{"EmptyPause", Box::Pause, "", RuntimeErrorKind::TypeMismatch,
+                                 Stop::AtTheFirstPause}),
     [](const testing::TestParamInfo<RunErrorCase> &info) { return info.param.name; });
 
 } // namespace
@@ -495,14 +522,14 @@ namespace {
 
 TEST_F(RunTest, PressureAnglesFromTheTextsAreTheRunsAngles)
 {
-    EXPECT_TRUE(form.analysis.diagramsComputed());
+    EXPECT_TRUE(form.analysis.state().diagramsComputed());
     form.setText(Box::Offset, QStringLiteral("-120"));
     form.pressRun();
     ASSERT_TRUE(dialogs.asked().empty());
     const StepTableOfDoubles angles =
         form.analysis.pressureAngles(form.text(Box::MinRadius), form.text(Box::Offset));
     for (int i = 0; i <= 90; ++i)
-        EXPECT_EQ(angles[i], form.analysis.press_ang()[i].toDouble()) << i;
+        EXPECT_EQ(angles[i], form.analysis.state().press_ang[i].toDouble()) << i;
     // Worked by hand: step 0 has no lift and the velocity analogue 500, so with r0 = 550 and
     // e = 200 the angle is atan(300 / sqrt(550 * 550 - 200 * 200)).
     EXPECT_DOUBLE_EQ(form.analysis.pressureAngles(QStringLiteral("550"), QStringLiteral("200"))[0],
@@ -512,11 +539,11 @@ TEST_F(RunTest, PressureAnglesFromTheTextsAreTheRunsAngles)
 TEST(PressureAngles, FailAsTheRunFailsAndNeedNoDiagrams)
 {
     FakeCamForm form;
-    EXPECT_FALSE(form.analysis.diagramsComputed());
+    EXPECT_FALSE(form.analysis.state().diagramsComputed());
     // Empty tables count as 0: the angles of a cam that neither lifts nor moves.
     EXPECT_EQ(form.analysis.pressureAngles(QStringLiteral("550"), QStringLiteral("0"))[45], 0);
     form.pressGraphs();
-    ASSERT_TRUE(form.analysis.diagramsComputed());
+    ASSERT_TRUE(form.analysis.state().diagramsComputed());
 
     const struct
     {

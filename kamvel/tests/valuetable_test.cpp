@@ -22,7 +22,7 @@ ValueTable::Data sineLaw(double r0, double e, double m)
     data.offset = e;
     data.magnification = m;
     data.law = QStringLiteral("y=Sin(x)");
-    for (int i = 0; i <= ValueTable::LastStep; ++i) {
+    for (int i = 0; i <= Diagrams::LastStep; ++i) {
         const double x = 3.14159265358979 * i / 90;
         const double s = m * std::sin(x);
         const double v = m * std::cos(x);

@@ -1,5 +1,6 @@
 // The table of values an analysis saves: the curves of its last graphs press and the pressure
 // angles of the radius and offset texts at the time of saving, as a CSV file.
+#include "analysisexport.h"
 #include "csvrecords.h"
 #include "fakecamform.h"
 #include "fakepauseclock.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -40,16 +40,15 @@ void PrintTo(const LocaleCase &c, std::ostream *out)
     *out << c.name;
 }
 
-// An analysis in a window of the default entries, a folder to save into and a remembered folder
-// of its own, under the locale of the case.
+// An analysis in a window of the default entries and a folder to save into, under the locale of
+// the case.
 class ValueTableSaveTest : public testing::TestWithParam<LocaleCase>
 {
 protected:
     void SetUp() override
     {
         QLocale::setDefault(GetParam().locale);
-        ASSERT_TRUE(folder.isValid() && settingsFolder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        ASSERT_TRUE(folder.isValid());
         form.setText(Box::Pause, QStringLiteral("0"));
     }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
@@ -65,7 +64,7 @@ protected:
     Records save()
     {
         dialogs.answerSaveFile(path());
-        runHandler([this] { form.analysis.saveValueTable(form); });
+        runHandler([this] { AnalysisExport::saveValueTable(form.analysis); });
         QFile file(path());
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "no table was saved";
         const QByteArray bytes = file.readAll();
@@ -84,7 +83,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    QTemporaryDir settingsFolder;
     ScriptedDialogs dialogs;
     FakePauseClock clock;
     FakeCamForm form;
@@ -122,9 +120,9 @@ TEST_P(ValueTableSaveTest, HoldsTheCurvesAndThePressureAnglesOfTheOffsetAsTyped)
             ASSERT_EQ(row.size(), 6) << i;
             EXPECT_EQ(row[0], QString::number(i));
             EXPECT_EQ(number(row[1]), 4.0 * i);
-            EXPECT_EQ(number(row[2]), form.analysis.s_lift()[i].toDouble()) << i;
-            EXPECT_EQ(number(row[3]), form.analysis.v_an()[i].toDouble()) << i;
-            EXPECT_EQ(number(row[4]), form.analysis.a_an()[i].toDouble()) << i;
+            EXPECT_EQ(number(row[2]), form.analysis.state().s_lift[i].toDouble()) << i;
+            EXPECT_EQ(number(row[3]), form.analysis.state().v_an[i].toDouble()) << i;
+            EXPECT_EQ(number(row[4]), form.analysis.state().a_an[i].toDouble()) << i;
         }
         const double worked[] = {c.at0, c.at45, c.at90};
         const std::size_t steps[] = {0, 45, 90};
@@ -161,8 +159,8 @@ TEST_P(ValueTableSaveTest, IsOfTheLastGraphsPressAndTheTextsAtSaving)
     Records records = save();
     for (int i = 0; i <= 90; ++i)
         EXPECT_EQ(std::bit_cast<std::uint64_t>(number(records[std::size_t(5 + i)][5])),
-                  std::bit_cast<std::uint64_t>(
-                      ValueTable::degreesFromRadians(form.analysis.press_ang()[i].toDouble())))
+                  std::bit_cast<std::uint64_t>(ValueTable::degreesFromRadians(
+                      form.analysis.state().press_ang[i].toDouble())))
             << i;
 
     form.setText(Box::MinRadius, localText("600.5"));
@@ -186,12 +184,12 @@ TEST_P(ValueTableSaveTest, BeforeTheFirstGraphsPressSaysSoAndSavesNothing)
     dialogs.answerMessage(MsgBoxAnswer::Ok);
     form.pressGraphs();
     ASSERT_EQ(dialogs.asked().size(), 1u);
-    ASSERT_EQ(form.analysis.graphs_done(), 1);
+    ASSERT_EQ(form.analysis.state().graphs_done, 1);
     dialogs.clear();
 
     // No save dialog is scripted: one asked for would fail the test.
     dialogs.answerMessage(MsgBoxAnswer::Ok);
-    runHandler([this] { form.analysis.saveValueTable(form); });
+    runHandler([this] { AnalysisExport::saveValueTable(form.analysis); });
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("Сначала нажмите кнопку Графики"));
     EXPECT_EQ(dialogs.asked()[0].style, 64);
@@ -204,13 +202,13 @@ TEST_P(ValueTableSaveTest, CancelledOrRefusedSaveLeavesNoFile)
 {
     form.pressGraphs();
     dialogs.answerSaveFile(QString());
-    runHandler([this] { form.analysis.saveValueTable(form); });
+    runHandler([this] { AnalysisExport::saveValueTable(form.analysis); });
     EXPECT_TRUE(dialogs.asked().empty());
 
     const QString refused = QDir(folder.path()).filePath(QStringLiteral("нет-папки/таблица.csv"));
     dialogs.answerSaveFile(refused);
     dialogs.answerMessage(MsgBoxAnswer::Ok);
-    runHandler([this] { form.analysis.saveValueTable(form); });
+    runHandler([this] { AnalysisExport::saveValueTable(form.analysis); });
     ASSERT_EQ(dialogs.asked().size(), 1u);
     const ScriptedDialogs::Asked &box = dialogs.asked()[0];
     EXPECT_EQ(box.style, MsgBoxStyle::Critical);
@@ -244,15 +242,13 @@ class FailingTextsTest : public testing::TestWithParam<FailingTextsCase>
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid() && settingsFolder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        ASSERT_TRUE(folder.isValid());
         form.setText(Box::Pause, QStringLiteral("0"));
         form.pressGraphs();
         ASSERT_TRUE(dialogs.asked().empty());
     }
 
     QTemporaryDir folder;
-    QTemporaryDir settingsFolder;
     ScriptedDialogs dialogs;
     FakePauseClock clock;
     FakeCamForm form;
@@ -269,7 +265,7 @@ TEST_P(FailingTextsTest, ReportTheRunsErrorAndWriteNothing)
 
     // No save dialog is scripted: one asked for would fail the test.
     dialogs.answerMessage(MsgBoxAnswer::Ok);
-    runHandler([this] { form.analysis.saveValueTable(form); });
+    runHandler([this] { AnalysisExport::saveValueTable(form.analysis); });
     ASSERT_EQ(dialogs.asked().size(), 1u);
     const ScriptedDialogs::Asked tableReport = dialogs.asked()[0];
     EXPECT_EQ(tableReport.text, runtimeErrorReportText(RuntimeError(c.kind)));

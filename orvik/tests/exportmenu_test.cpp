@@ -20,7 +20,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,15 +39,14 @@ void PrintTo(const SurfaceCase &c, std::ostream *out)
     *out << c.surface;
 }
 
-// orvik's window on screen, with its own folders for saved pictures and the remembered folder.
+// orvik's window on screen, with a folder of its own for saved pictures.
 class ExportMenuTest : public testing::TestWithParam<SurfaceCase>
 {
 protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::English));
-        ASSERT_TRUE(folder.isValid() && settingsFolder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        ASSERT_TRUE(folder.isValid());
         window = std::make_unique<PointInputWindow>(random);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -74,7 +72,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    QTemporaryDir settingsFolder;
     ScriptedDialogs boxes;
     InstantPauseClock pauseClock; // the flywheel's pauses take no time
     RandomSequence random;
