@@ -25,8 +25,9 @@ constexpr double MarginBottom = 20;
 constexpr double FooterBaseline = PageHeight - 10;
 constexpr double ContentWidth = PageWidth - MarginLeft - MarginRight;
 
-constexpr double ChartHeight = 60;
-constexpr double ChartGap = 3;
+constexpr double ChartHeight = 58;
+constexpr double ChartGapBefore = 3;
+constexpr double ChartGapAfter = 1.5;
 constexpr double PictureMaxHeight = 115;
 // A picture's pixels at the size a screen of 96 dpi shows them.
 constexpr double MillimetresPerPicturePixel = 25.4 / 96;
@@ -170,12 +171,37 @@ private:
             metrics.boundingRect(QRectF(0, 0, units(width), 1e9), Qt::TextWordWrap, text).height());
     }
 
+    // The left edges of the columns and the right edge of the last, in millimetres from x0.
+    static std::vector<double> columnEdges(const ReportTable &table, double width)
+    {
+        const std::size_t columns = std::max<std::size_t>(1, std::size_t(table.header.size()));
+        std::vector<double> weights(columns, 1.0);
+        if (table.columnWeights.size() == columns)
+            weights = table.columnWeights;
+        double total = 0;
+        for (const double weight : weights)
+            total += weight;
+        std::vector<double> edges{0};
+        for (const double weight : weights)
+            edges.push_back(edges.back() + width * weight / total);
+        return edges;
+    }
+    static Qt::Alignment cellAlignment(const ReportTable &table, std::size_t column)
+    {
+        const Qt::Alignment horizontal = column < table.columnAlignments.size()
+                                             ? table.columnAlignments[column]
+                                             : Qt::Alignment(Qt::AlignRight);
+        return horizontal | Qt::AlignVCenter;
+    }
+
     double tableHeaderHeight(const ReportTable &table) const
     {
-        const double cell = ContentWidth / double(std::max<qsizetype>(1, table.header.size()));
+        const std::vector<double> edges = columnEdges(table, ContentWidth);
         double height = 0;
-        for (const QString &title : table.header)
-            height = std::max(height, textHeight(tableFont(true), title, cell - 2 * CellPadding));
+        for (qsizetype c = 0; c < table.header.size(); ++c)
+            height = std::max(height, textHeight(tableFont(true), table.header[c],
+                                                 edges[std::size_t(c) + 1] - edges[std::size_t(c)] -
+                                                     2 * CellPadding));
         return height + 2 * CellPadding;
     }
     double tableRowHeight() const
@@ -221,12 +247,16 @@ private:
             if (const auto *text = std::get_if<Text>(&block)) {
                 const double height = textHeight(textFont(text->style), text->text, ContentWidth);
                 makeRoom(height);
+                if (text->style == TextStyle::Subheading && !m_pages.back().empty())
+                    m_y += 2;
                 place(i, height);
                 m_y += spaceAfter(text->style);
             } else if (std::holds_alternative<ReportChart>(block)) {
-                makeRoom(ChartHeight);
+                makeRoom(ChartGapBefore + ChartHeight);
+                if (!m_pages.back().empty())
+                    m_y += ChartGapBefore;
                 place(i, ChartHeight);
-                m_y += ChartGap;
+                m_y += ChartGapAfter;
             } else if (const auto *picture = std::get_if<Picture>(&block)) {
                 const double height =
                     pictureSize(picture->image).height() + 2 +
@@ -423,20 +453,24 @@ private:
     {
         const double header = tableHeaderHeight(table);
         const double row = tableRowHeight();
-        const qsizetype columns = std::max<qsizetype>(1, table.header.size());
-        const double cell = placed.rect.width() / double(columns);
+        const std::vector<double> edges = columnEdges(table, placed.rect.width());
+        const std::size_t columns = edges.size() - 1;
         const double x0 = placed.rect.left();
+        const double width = placed.rect.width();
+        auto cell = [&](std::size_t c, double top, double height) {
+            return unitsRect({x0 + edges[c] + CellPadding, top,
+                              edges[c + 1] - edges[c] - 2 * CellPadding, height});
+        };
         double y = placed.rect.top();
 
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(232, 232, 232));
-        painter.drawRect(unitsRect({x0, y, placed.rect.width(), header}));
+        painter.drawRect(unitsRect({x0, y, width, header}));
         painter.setPen(Qt::black);
         painter.setFont(tableFont(true));
-        for (qsizetype c = 0; c < table.header.size(); ++c)
-            painter.drawText(unitsRect({x0 + cell * double(c) + CellPadding, y + CellPadding,
-                                        cell - 2 * CellPadding, header - 2 * CellPadding}),
-                             Qt::AlignCenter | Qt::TextWordWrap, table.header[c]);
+        for (std::size_t c = 0; c < std::min(columns, std::size_t(table.header.size())); ++c)
+            painter.drawText(cell(c, y + CellPadding, header - 2 * CellPadding),
+                             Qt::AlignCenter | Qt::TextWordWrap, table.header[qsizetype(c)]);
         y += header;
 
         for (std::size_t r = placed.rowBegin; r < placed.rowEnd; ++r) {
@@ -444,28 +478,24 @@ private:
             if (emphasised) {
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(QColor(255, 240, 190));
-                painter.drawRect(unitsRect({x0, y, placed.rect.width(), row}));
+                painter.drawRect(unitsRect({x0, y, width, row}));
             }
             painter.setPen(Qt::black);
             painter.setFont(tableFont(emphasised));
             const QStringList &cells = table.rows[r];
-            for (qsizetype c = 0; c < std::min(cells.size(), columns); ++c)
-                painter.drawText(unitsRect({x0 + cell * double(c) + CellPadding, y,
-                                            cell - 2 * CellPadding, row}),
-                                 Qt::AlignRight | Qt::AlignVCenter, cells[c]);
+            for (std::size_t c = 0; c < std::min(columns, std::size_t(cells.size())); ++c)
+                painter.drawText(cell(c, y, row), cellAlignment(table, c), cells[qsizetype(c)]);
             y += row;
             painter.setPen(pen(QColor(200, 200, 200), 0.15));
-            painter.drawLine(QPointF(units(x0), units(y)),
-                             QPointF(units(x0 + placed.rect.width()), units(y)));
+            painter.drawLine(QPointF(units(x0), units(y)), QPointF(units(x0 + width), units(y)));
         }
 
         painter.setPen(pen(QColor(90, 90, 90), 0.25));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(
-            unitsRect({x0, placed.rect.top(), placed.rect.width(), y - placed.rect.top()}));
-        for (qsizetype c = 1; c < columns; ++c)
-            painter.drawLine(QPointF(units(x0 + cell * double(c)), units(placed.rect.top())),
-                             QPointF(units(x0 + cell * double(c)), units(y)));
+        painter.drawRect(unitsRect({x0, placed.rect.top(), width, y - placed.rect.top()}));
+        for (std::size_t c = 1; c < columns; ++c)
+            painter.drawLine(QPointF(units(x0 + edges[c]), units(placed.rect.top())),
+                             QPointF(units(x0 + edges[c]), units(y)));
     }
 
     const ReportDocument &m_document;

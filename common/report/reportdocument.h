@@ -34,6 +34,10 @@ struct ReportTable
     QStringList header;
     std::vector<QStringList> rows;
     std::optional<std::size_t> emphasisedRow; // drawn in bold
+    // Relative widths of the columns (empty: all alike) and the alignment of their cells (empty
+    // or missing: to the right, as numbers are read).
+    std::vector<double> columnWeights;
+    std::vector<Qt::Alignment> columnAlignments;
 };
 
 // Where the report drew a chart or a picture: the page (from 0) and the rectangle in millimetres
