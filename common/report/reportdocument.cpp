@@ -355,7 +355,8 @@ private:
                              Qt::AlignRight | Qt::AlignVCenter,
                              tickText(value, y.step, m_document.m_decimalSeparator));
         }
-        const int xSteps = int(std::lround((chart.xMax - chart.xMin) / chart.xTick));
+        const int xSteps =
+            chart.xTick > 0 ? int(std::lround((chart.xMax - chart.xMin) / chart.xTick)) : 0;
         for (int k = 0; k <= xSteps; ++k) {
             const double value = chart.xMin + k * chart.xTick;
             const double px = at(value, y.lo).x();
