@@ -1,0 +1,56 @@
+// Writing kamvel's report of the default data after a run into memory, as the save does before
+// it asks where to put it.
+#include "camreport.h"
+#include "fakecamform.h"
+#include "fakepauseclock.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+namespace {
+
+CamReport::Input defaultReport()
+{
+    using Box = CamForm::Box;
+    InstantPauseClock clock;
+    FakeCamForm form;
+    form.pressGraphs();
+    form.pressRun();
+    CamReport::Input input;
+    input.table = form.analysis.valueTable();
+    input.offsetText = form.text(Box::Offset);
+    input.pauseText = form.text(Box::Pause);
+    input.revolutionsText = form.text(Box::Revolutions);
+    input.mechanism = form.picture.image();
+    input.savedAt = QDateTime::currentDateTime();
+    input.locale = QLocale(QLocale::Russian, QLocale::Russia);
+    return input;
+}
+
+void BM_KamvelReport(benchmark::State &state)
+{
+    const CamReport::Input input = defaultReport();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const QByteArray pdf = CamReport::pdf(input);
+        bytes = std::size_t(pdf.size());
+        benchmark::DoNotOptimize(pdf.data());
+    }
+    state.counters["pdf_bytes"] = double(bytes);
+}
+BENCHMARK(BM_KamvelReport)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// The report needs fonts, so a GUI application, but no widgets.
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
