@@ -5,6 +5,7 @@
 #include "inputchecks.h"
 #include "inputdataform.h"
 #include "numbers.h"
+#include "numeric.h"
 #include "raster.h"
 #include "rotationrun.h"
 

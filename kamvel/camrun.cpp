@@ -1,6 +1,7 @@
 #include "camrun.h"
 
 #include "numbers.h"
+#include "numeric.h"
 #include "runtimeerror.h"
 
 #include <cmath>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boundedtable.h"
 #include "colour.h"
 #include "diagrams.h"
 #include "dynamicvalue.h"

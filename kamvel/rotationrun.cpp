@@ -1,5 +1,6 @@
 #include "rotationrun.h"
 
+#include "numeric.h"
 #include "raster.h"
 
 RotationRun::RotationRun(AnalysisState &state, Raster &panel, Raster &picture, RunEntries entries)

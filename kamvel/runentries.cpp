@@ -1,6 +1,7 @@
 #include "runentries.h"
 
 #include "dynamicvalue.h"
+#include "numeric.h"
 
 RunEntries::RunEntries(const QString &minRadius, const QString &offset, const QString &pause,
                        const QString &revolutions)

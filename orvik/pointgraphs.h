@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dynamicvalue.h"
+#include "boundedtable.h"
 #include "stroke.h"
 
 #include <QString>

@@ -1,6 +1,7 @@
 #include "designcheck.h"
 
 #include "camrun.h"
+#include "numbers.h"
 #include "runtimeerror.h"
 
 #include <algorithm>

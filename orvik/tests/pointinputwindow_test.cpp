@@ -1,6 +1,7 @@
 #include "drawingsurface.h"
 #include "fakepauseclock.h"
 #include "firstrandomtexts.h"
+#include "numbers.h"
 #include "pointinputform.h"
 #include "pointinputwindow.h"
 #include "randomsequence.h"
