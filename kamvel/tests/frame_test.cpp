@@ -4,6 +4,7 @@
 #include "qtprinters.h"
 #include "scripteddialogs.h"
 #include "startup.h"
+#include "twipsmapper.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,16 @@ TEST_F(FrameTest, InputDataWindowsAreIndependent)
     EXPECT_EQ(InputDataControls(*first).txtybel->text(), QStringLiteral("500"));
     EXPECT_EQ(InputDataControls(*first).График->raster(), untouched);
     EXPECT_NE(InputDataControls(*second).График->raster(), untouched);
+}
+
+TEST_F(FrameTest, AnInputDataWindowOpensMaximizedAndRestoresToItsDesignedPlace)
+{
+    QMdiSubWindow *window = frame->area()->activeSubWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_TRUE(window->windowTitle().isEmpty());
+    window->showNormal();
+    EXPECT_EQ(window->geometry(), twipsRect(60, 960, 8880, 7875));
 }
 
 TEST_F(FrameTest, ManyWindowsOpenAndCloseWithoutLeavingAnyBehind)

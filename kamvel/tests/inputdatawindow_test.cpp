@@ -22,17 +22,51 @@ protected:
     InputDataControls controls{window};
 };
 
-TEST_F(InputDataWindowTest, EveryControlStandsWhereTheFormPutsItWithItsCaption)
+// The window as designed, written out here rather than read from the form's table, so that a
+// wrong number in the table shows. The curve captions are placed relative to the panel.
+struct DesignedControl
 {
-    for (const FormControl *design : InputDataForm::All) {
-        SCOPED_TRACE(design->name);
-        const auto *control = controls.find<QWidget>(*design);
-        const QString caption = QString::fromUtf8(design->caption);
-        const QRect expected = twipsRect(design->left, design->top, design->width, design->height);
+    const char *name;
+    const char *caption;
+    double left, top, width, height;
+};
+constexpr DesignedControl Designed[] = {
+    {"Label1", "Лабораторная работа №6", 840, 240, 1815, 615},
+    {"OptSin", "y=Sin(x)", 120, 840, 1095, 255},
+    {"Optcos", "y=Cos(x)", 120, 1080, 975, 255},
+    {"VScroll1", "", 2760, 120, 255, 1215},
+    {"Label2", "Минимальный радиус кулачка", 120, 1680, 1335, 495},
+    {"min_rad", "550", 1560, 1680, 975, 495},
+    {"Label3", "Дезаксиал", 240, 2400, 1215, 255},
+    {"txte", "0", 1560, 2280, 975, 495},
+    {"Label4", "цикл", 480, 3000, 1095, 255},
+    {"цикл", "100000", 1560, 3000, 975, 285},
+    {"Label5", "обороты", 360, 3360, 1095, 375},
+    {"txtob", "1", 1560, 3360, 975, 285},
+    {"Labelybel", "увеличение", 360, 3840, 1215, 255},
+    {"txtybel", "500", 1560, 3840, 975, 285},
+    {"Графики", "Графики", 240, 5040, 1215, 495},
+    {"Commandrun", "Запустить маховик", 1560, 5040, 1215, 495},
+    {"График", "", 3120, 120, 4800, 7600},
+    {"Labelgr1", "Перемещения ", 3000, 360, 1215, 195},
+    {"Labelgr2", "Аналог скоростей", 3000, 2040, 1575, 195},
+    {"Labelgr3", "Аналог ускорений", 3120, 4200, 1575, 195},
+    {"Маховик", "", 8040, 120, 3615, 3975},
+};
+
+TEST_F(InputDataWindowTest, EveryControlStandsWhereTheDesignPutsItWithItsCaption)
+{
+    ASSERT_EQ(std::size(InputDataForm::All), std::size(Designed)) << "a control more or less";
+    for (const DesignedControl &design : Designed) {
+        SCOPED_TRACE(design.name);
+        const auto *control = window.findChild<QWidget *>(QString::fromUtf8(design.name));
+        ASSERT_NE(control, nullptr);
+        const QString caption = QString::fromUtf8(design.caption);
+        const QRect expected = twipsRect(design.left, design.top, design.width, design.height);
         if (const auto *surface = qobject_cast<const DrawingSurface *>(control)) {
             EXPECT_EQ(surface->pos(), expected.topLeft());
-            EXPECT_EQ(surface->Width(), design->width);
-            EXPECT_EQ(surface->Height(), design->height);
+            EXPECT_EQ(surface->Width(), design.width);
+            EXPECT_EQ(surface->Height(), design.height);
             continue;
         }
         EXPECT_EQ(control->geometry(), expected);
@@ -45,7 +79,8 @@ TEST_F(InputDataWindowTest, EveryControlStandsWhereTheFormPutsItWithItsCaption)
         }
     }
     // The curve captions lie in the panel.
-    EXPECT_EQ(controls.Labelgr1->parentWidget(), controls.График);
+    for (QLabel *caption : {controls.Labelgr1, controls.Labelgr2, controls.Labelgr3})
+        EXPECT_EQ(caption->parentWidget(), controls.График);
 }
 
 TEST_F(InputDataWindowTest, OpensWithTheRunButtonDisabledAndNoCurveCaptions)
