@@ -12,15 +12,14 @@
 #include "pointinputwindow.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -44,7 +43,8 @@ QPushButton *button(const QWidget &window, const char *name)
 // pauses. extra_us_per_frame: what each frame costs besides its pause.
 void reportPace(benchmark::State &state, double runSeconds, long long pauses, double lastCount)
 {
-    const double pausesAlone = double(pauses) * (lastCount + 1) * BusyPauseNanosecondsPerCount * 1e-9;
+    const double pausesAlone =
+        double(pauses) * (lastCount + 1) * BusyPauseNanosecondsPerCount * 1e-9;
     const double run = runSeconds / double(state.iterations());
     state.counters["pauses_s"] = pausesAlone;
     state.counters["ratio"] = run / pausesAlone;
@@ -77,7 +77,8 @@ void BM_KamvelRun(benchmark::State &state)
         state.SetIterationTime(seconds);
         total += seconds;
     }
-    reportPace(state, total, std::llround(revolutions) * (CamRun::LastStep + 1), lastCount);
+    reportPace(state, total,
+               static_cast<long long>(std::floor(revolutions)) * (CamRun::LastStep + 1), lastCount);
 }
 BENCHMARK(BM_KamvelRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
