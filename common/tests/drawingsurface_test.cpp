@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 
 #include <chrono>
@@ -53,9 +55,13 @@ class PaintCounter : public QObject
 {
 public:
     int paints = 0;
+    QRegion painted; // what the paints covered, in logical pixels
     bool eventFilter(QObject *, QEvent *event) override
     {
-        paints += event->type() == QEvent::Paint;
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted |= static_cast<QPaintEvent *>(event)->region();
+        }
         return false;
     }
 };
@@ -81,6 +87,44 @@ TEST_F(SurfaceTest, AFrameErasedAndDrawnAfterAPauseReachesTheScreenWhole)
     EXPECT_EQ(counter.paints, 2);
     surface.flush(); // nothing new: no paint
     EXPECT_EQ(counter.paints, 2);
+}
+
+// A run never returns to the event loop, and each frame after its pause is shown by the next
+// pause's flush: what that flush paints must be the frame's strokes, not the whole surface.
+TEST_F(SurfaceTest, AFrameAfterAPausePaintsOnlyWhereItDrew)
+{
+    surface.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+    FakeRasterClock clock;
+    surface.Line(0, 150, 1499, 150, Colours::Red);
+    surface.flush();
+    PaintCounter counter;
+    surface.installEventFilter(&counter);
+
+    clock.advance(std::chrono::milliseconds(20));
+    surface.Line(300, 600, 450, 750, Colours::Blue); // 10 x 10 pixels at (20, 40)
+    surface.flush();
+
+    EXPECT_EQ(counter.paints, 1);
+    const QRect bounds = counter.painted.boundingRect();
+    EXPECT_TRUE(bounds.contains(QRect(20, 40, 11, 11))) << bounds.x() << "," << bounds.y();
+    EXPECT_LE(bounds.width() * bounds.height(), 20 * 20);
+}
+
+TEST_F(SurfaceTest, TheEventLoopShowsWhatNothingFlushed)
+{
+    surface.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+    FakeRasterClock clock;
+    PaintCounter counter;
+    surface.installEventFilter(&counter);
+
+    surface.Line(300, 600, 450, 750, Colours::Blue);
+    EXPECT_EQ(counter.paints, 0); // held back, as within a frame
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }));
+    EXPECT_TRUE(counter.painted.boundingRect().contains(QRect(20, 40, 11, 11)));
+    surface.flush(); // the event loop has shown it all
+    EXPECT_EQ(counter.paints, 1);
 }
 
 } // namespace

@@ -33,9 +33,21 @@ void DrawingSurface::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+// Not update(): a pending update of the whole surface would be painted, whole, by the next
+// repaint() of any stroke, and a run that never returns to the event loop would then paint and
+// upload both surfaces entire at every frame. The event loop shows just what is dirty by then.
 void DrawingSurface::scheduleShow()
 {
-    update();
+    if (m_showPosted)
+        return;
+    m_showPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_showPosted = false;
+            m_canvas.flush();
+        },
+        Qt::QueuedConnection);
 }
 
 void DrawingSurface::showNow(const QRect &pixels)

@@ -58,4 +58,5 @@ private:
     void showNow(const QRect &pixels) override;
 
     Raster m_canvas;
+    bool m_showPosted = false; // a show by the event loop is on its way
 };
