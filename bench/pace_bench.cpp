@@ -9,6 +9,7 @@
 #include "inputdatawindow.h"
 #include "mdiframe.h"
 #include "numbers.h"
+#include "numeric.h"
 #include "pointinputwindow.h"
 
 #include <QApplication>
@@ -78,7 +79,7 @@ void BM_KamvelRun(benchmark::State &state)
         total += seconds;
     }
     reportPace(state, total,
-               static_cast<long long>(std::floor(revolutions)) * (CamRun::LastStep + 1), lastCount);
+               static_cast<long long>(std::floor(revolutions)) * (Diagrams::LastStep + 1), lastCount);
 }
 BENCHMARK(BM_KamvelRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -113,11 +114,11 @@ void BM_KamvelPausesAlone(benchmark::State &state)
     double total = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        for (int j = 0; j <= CamRun::LastStep; ++j)
+        for (int j = 0; j <= Diagrams::LastStep; ++j)
             BusyPause(lastCount);
         total += std::chrono::duration<double>(Clock::now() - start).count();
     }
-    reportPace(state, total, CamRun::LastStep + 1, lastCount);
+    reportPace(state, total, Diagrams::LastStep + 1, lastCount);
 }
 BENCHMARK(BM_KamvelPausesAlone)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
