@@ -32,6 +32,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -253,7 +254,7 @@ struct RefusedCase
     const char *name;
     // The path chosen, relative to the test's folder unless absolute.
     const char *path;
-    const char *reason;
+    const char *reason; // or several, separated by "|"
 };
 
 void PrintTo(const RefusedCase &c, std::ostream *out)
@@ -284,7 +285,10 @@ TEST_P(RefusedSaveTest, ReportsTheFileAndTheReasonInRussianAndLeavesNothing)
     EXPECT_EQ(box.style, MsgBoxStyle::Critical);
     EXPECT_EQ(box.title, QStringLiteral("Сохранение файла"));
     EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(path))) << box.text.toStdString();
-    EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.reason))) << box.text.toStdString();
+    const QStringList reasons = QString::fromUtf8(c.reason).split(QLatin1Char('|'));
+    EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(), [&box](const QString &reason) {
+        return box.text.contains(reason);
+    })) << box.text.toStdString();
     EXPECT_EQ(folderEntries(), before);
     EXPECT_TRUE(QFileInfo(inFolder(QStringLiteral("папка"))).isDir());
     struct stat pipe;
@@ -301,7 +305,10 @@ TEST_P(RefusedSaveTest, ReportsTheFileAndTheReasonInRussianAndLeavesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Paths, RefusedSaveTest,
     testing::Values(RefusedCase{"MissingFolder", "нет-такой-папки/рисунок.png", "не существует"},
-                    RefusedCase{"PseudoFileSystem", "/proc/camlab-рисунок.png", "не существует"},
+                    // The superuser is told there is no such file, anyone else that access is
+                    // denied.
+                    RefusedCase{"PseudoFileSystem", "/proc/camlab-рисунок.png",
+                                "не существует|Доступ запрещён"},
                     RefusedCase{"Folder", "папка", "каталог"},
                     RefusedCase{"Pipe", "канал", "не обычный файл"}),
     [](const testing::TestParamInfo<RefusedCase> &info) { return info.param.name; });
