@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QInputEvent>
 
+#include <algorithm>
+
 namespace {
 
 std::int64_t steadyClock()
@@ -50,6 +52,25 @@ void LateContextMenuFilter::setClock(std::function<std::int64_t()> replacement)
     if (installedFilter) {
         installedFilter->m_hasSteadyDelay = false;
         installedFilter->m_lastInputLate = false;
+        installedFilter->m_hasHold = false;
+        installedFilter->m_lastDispatch = now();
+    }
+}
+
+LateContextMenuFilter::HandlerHold::HandlerHold() : m_started(now()) {}
+
+LateContextMenuFilter::HandlerHold::~HandlerHold()
+{
+    if (installedFilter)
+        installedFilter->held(m_started, now());
+}
+
+void LateContextMenuFilter::held(std::int64_t from, std::int64_t until)
+{
+    // Events dispatched during the handler mean the program listened up to the last of them.
+    if (until - std::max(from, m_lastDispatch) > LateAfterMs) {
+        m_hasHold = true;
+        m_heldUntil = until;
     }
 }
 
@@ -57,9 +78,20 @@ void LateContextMenuFilter::judge(std::uint64_t timestamp)
 {
     if (timestamp == 0)
         return;
-    const std::int64_t delay = now() - std::int64_t(timestamp);
+    const std::int64_t dispatched = now();
+    const std::int64_t delay = dispatched - std::int64_t(timestamp);
     const std::int64_t lateness = delay - m_steadyDelay;
-    if (!m_hasSteadyDelay || lateness > RestartAfterMs || -lateness > RestartAfterMs) {
+    if (!m_hasSteadyDelay) {
+        // Input queued while a handler held the program is dispatched at once after it; it
+        // teaches nothing about the steady delay.
+        m_lastInputLate = m_hasHold && dispatched - m_heldUntil <= LateAfterMs;
+        if (!m_lastInputLate) {
+            m_hasSteadyDelay = true;
+            m_steadyDelay = delay;
+        }
+        return;
+    }
+    if (lateness > RestartAfterMs || -lateness > RestartAfterMs) {
         m_hasSteadyDelay = true;
         m_steadyDelay = delay;
         m_lastInputLate = false;
@@ -75,6 +107,7 @@ bool LateContextMenuFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (!event->spontaneous())
         return QObject::eventFilter(watched, event);
+    const std::int64_t dispatched = now();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -91,5 +124,9 @@ bool LateContextMenuFilter::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
+    // Input dispatched during a handler means a loop of its own (a message box's) listened.
+    // Paint events do not tell: a run paints its drawings as it goes.
+    if (dynamic_cast<QInputEvent *>(event))
+        m_lastDispatch = dispatched;
     return QObject::eventFilter(watched, event);
 }

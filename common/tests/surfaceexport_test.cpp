@@ -1,5 +1,6 @@
 #include "dialogs.h"
 #include "drawingsurface.h"
+#include "handlers.h"
 #include "latecontextmenufilter.h"
 #include "menusandpictures.h"
 #include "numbers.h"
@@ -153,6 +154,46 @@ TEST_F(SurfaceExportTest, RightClickMadeWhileARunHeldTheProgramOpensNoMenuAfterI
         userTime += 1000;
         EXPECT_TRUE(rightPressAt(userTime)) << k;
     }
+    LateContextMenuFilter::setClock({});
+}
+
+// A run started with no input before it (through the accessibility interface): the filter has
+// no steady delay to go by, and the click queued during the run is the first input it sees.
+TEST_F(SurfaceExportTest, RightClickWhileARunHeldTheProgramOpensNoMenuEvenWithNoInputBefore)
+{
+    std::int64_t programTime = 100000;
+    LateContextMenuFilter::setClock([&] { return programTime; });
+    showWindow();
+    struct Runner : QObject
+    {
+        std::int64_t *clock = nullptr;
+        void run() { *clock += 5600; }
+    } runner;
+    runner.clock = &programTime;
+    QPushButton start(QStringLiteral("Запустить маховик"), &window);
+    connectHandler(&start, &QPushButton::clicked, &runner, &Runner::run);
+    QMenu *menu = exporter->menu();
+    const auto rightPressAt = [&](int userTime) {
+        QTest::lastMouseTimestamp = userTime;
+        const QPoint at = surface->mapTo(&window, QPoint(40, 40));
+        QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, at);
+        const bool opened = menu->isVisible();
+        QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, at);
+        menu->hide();
+        return opened;
+    };
+
+    start.click(); // as the accessibility interface presses it: no input event
+    EXPECT_FALSE(rightPressAt(1000)) << "a click made during the run opened the menu after it";
+
+    programTime += 700;
+    EXPECT_TRUE(rightPressAt(1000 + 700 + 10)) << "a timely click after the run opened no menu";
+
+    // The delay learnt from it now tells the next run's queued click.
+    start.click();
+    EXPECT_FALSE(rightPressAt(1000 + 700 + 10 + 2000));
+    programTime += 700;
+    EXPECT_TRUE(rightPressAt(1000 + 700 + 10 + 5600 + 700));
     LateContextMenuFilter::setClock({});
 }
 
