@@ -103,10 +103,11 @@ TEST(WholeFileFailure, GivesTheSystemsReason)
     EXPECT_EQ(
         dialogs.asked()[0].text,
         QStringLiteral("Не удалось сохранить файл «%1».\nСлишком длинное имя файла").arg(tooLong));
-    if (readOnlyRefuses)
+    if (readOnlyRefuses) {
         EXPECT_EQ(dialogs.asked()[1].text,
                   QStringLiteral("Не удалось сохранить файл «%1».\nДоступ запрещён")
                       .arg(kept.fileName()));
+    }
     for (const ScriptedDialogs::Asked &box : dialogs.asked())
         EXPECT_FALSE(box.text.contains(QStringLiteral("Неизвестная ошибка")))
             << box.text.toStdString();
