@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -74,12 +75,14 @@ public:
     QByteArray bytes() const { return QByteArrayLiteral("\xEF\xBB\xBF") + m_text.toUtf8(); }
 
 private:
-    QString quote(const QString &field) const
+    // A spreadsheet's import may split at any of comma, semicolon and tab (LibreOffice's ticks
+    // all three by default), whatever the dialect's separator: a field holding any of them, a
+    // decimal comma included, is quoted so that it stays one field.
+    static QString quote(const QString &field)
     {
-        const bool needsQuotes = field.contains(QLatin1Char(m_dialect.fieldSeparator)) ||
-                                 field.contains(QLatin1Char('"')) ||
-                                 field.contains(QLatin1Char('\r')) ||
-                                 field.contains(QLatin1Char('\n'));
+        static const QString special = QStringLiteral(",;\t\"\r\n");
+        const bool needsQuotes =
+            std::any_of(field.begin(), field.end(), [](QChar c) { return special.contains(c); });
         if (!needsQuotes)
             return field;
         QString doubled = field;

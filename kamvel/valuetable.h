@@ -62,8 +62,9 @@ Extreme largestPressureAngle(const Data &data);
 // separator.
 QString numberText(double value, const Dialect &dialect);
 
-// UTF-8 with a byte-order mark, CRLF line ends, RFC 4180 quoting of any field that holds the
-// separator, a double quote or a line break.
+// UTF-8 with a byte-order mark, CRLF line ends, RFC 4180 quoting of any field that holds a
+// comma, a semicolon, a tab, a double quote or a line break (so a decimal comma too), so that an
+// import splitting at any of comma, semicolon and tab reads the same fields.
 QByteArray csv(const Data &data, const QLocale &locale = QLocale());
 
 } // namespace ValueTable

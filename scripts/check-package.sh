@@ -11,33 +11,8 @@ suite=bookworm
 [ "$(id -u)" -eq 0 ] || { echo "check-package: run as root (debootstrap and chroot)" >&2; exit 1; }
 command -v debootstrap >/dev/null || apt-get install -y -q debootstrap
 
-# The first archive URI that apt's sources give for the suite itself: deb822 files first, then
-# the one-line format.
-apt_mirror() {
-    local file
-    for file in /etc/apt/sources.list.d/*.sources; do
-        [ -e "$file" ] || continue
-        awk -v suite="$suite" '
-            function flush() {
-                if (!found && types ~ /(^| )deb( |$)/ && (" " suites " ") ~ (" " suite " ") && uri != "") {
-                    print uri; found = 1
-                }
-                types = suites = uri = ""
-            }
-            /^[ \t]*$/ { flush(); next }
-            /^[ \t]*#/ { next }
-            tolower($1) == "types:" { $1 = ""; types = $0 }
-            tolower($1) == "suites:" { $1 = ""; suites = $0 }
-            tolower($1) == "uris:" { uri = $2 }
-            END { flush() }' "$file"
-    done
-    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -e "$file" ] || continue
-        sed -e 's/\[[^]]*\]//' "$file" | awk -v suite="$suite" '$1 == "deb" && $3 == suite { print $2 }'
-    done
-}
-mirror="${CAMLAB_DEBIAN_MIRROR:-$(apt_mirror | head -n 1)}"
-[ -n "$mirror" ] || { echo "check-package: apt's sources name no mirror for $suite; set CAMLAB_DEBIAN_MIRROR" >&2; exit 1; }
+source "$root/scripts/debian-mirror.sh"
+mirror=$(debian_mirror "$suite") || exit 1
 echo "check-package: mirror $mirror"
 
 source "$root/scripts/setup.sh"

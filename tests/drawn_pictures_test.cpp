@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextStream>
@@ -237,6 +238,25 @@ TEST_P(DrawnPictures, MatchRecordedChecksums)
         ASSERT_NE(found, recorded.end()) << key(scenario, surface) << " has no recorded checksum";
         EXPECT_EQ(actual.toStdString(), found->second.toStdString()) << key(scenario, surface);
     }
+}
+
+// The checksums hold on every machine only if the text is drawn with the fonts of the packages
+// scripts/setup.sh installs and no others: the suite runs under tests/fonts.conf, which shows
+// only those. A test registered without it sees the machine's other fonts and fails here.
+TEST(DrawnPicturesFonts, AreOnlyThoseOfTheInstalledPackages)
+{
+    // Qt adds the generic families, which fontconfig resolves among the same fonts.
+    const QString shown = QStringLiteral(
+        "DejaVu Math TeX Gyre, DejaVu Sans, DejaVu Sans Condensed, DejaVu Sans Mono, DejaVu Serif, "
+        "DejaVu Serif Condensed, Liberation Mono, Liberation Sans, Liberation Serif, Monospace, "
+        "Sans Serif, Serif");
+    QStringList families = QFontDatabase::families();
+    families.sort();
+    EXPECT_EQ(families.join(QStringLiteral(", ")).toStdString(), shown.toStdString())
+        << "FONTCONFIG_FILE=" << qPrintable(qEnvironmentVariable("FONTCONFIG_FILE"));
+    EXPECT_TRUE(
+        QFontDatabase::styles(QStringLiteral("DejaVu Serif")).contains(QStringLiteral("Italic")))
+        << "the about drawing's italic serif is missing: install fonts-dejavu-extra";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, DrawnPictures, testing::ValuesIn(Scenarios),

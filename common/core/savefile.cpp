@@ -3,9 +3,16 @@
 #include "dialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +52,87 @@ bool report(const QString &path, const QString &reason)
     return false;
 }
 
+// The reason the system gives for an error number, in Russian.
+QString systemReason(int error)
+{
+    return fileErrorReason(qt_error_string(error));
+}
+
+// A new file with a short name of its own in the target's folder, so that a target of any name
+// the file system allows can be replaced by renaming it over it (a name built from the target's
+// would pass the limit of 255 bytes). It is removed unless it has been renamed. Each step returns
+// 0 or the system's error number.
+class TemporaryFile
+{
+public:
+    TemporaryFile() = default;
+    TemporaryFile(const TemporaryFile &) = delete;
+    TemporaryFile &operator=(const TemporaryFile &) = delete;
+    ~TemporaryFile()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+        if (!m_path.isEmpty())
+            ::unlink(m_path.constData());
+    }
+
+    int create(const QString &folder)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QString name =
+                QStringLiteral(".camlab-%1.tmp")
+                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+            const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+            // 0666 less the umask, as any new file gets.
+            m_descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_descriptor >= 0) {
+                m_path = path;
+                return 0;
+            }
+            if (errno != EEXIST)
+                return errno;
+        }
+        return EEXIST;
+    }
+
+    int descriptor() const { return m_descriptor; }
+
+    int write(const QByteArray &contents)
+    {
+        const char *data = contents.constData();
+        qsizetype left = contents.size();
+        while (left > 0) {
+            const ssize_t written = ::write(m_descriptor, data, size_t(left));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written < 0)
+                return errno;
+            data += written;
+            left -= written;
+        }
+        return 0;
+    }
+
+    // Makes the contents durable, then puts the file in the target's place in one step.
+    int renameOver(const QString &target)
+    {
+        if (::fsync(m_descriptor) != 0)
+            return errno;
+        const int closed = ::close(m_descriptor);
+        m_descriptor = -1;
+        if (closed != 0)
+            return errno;
+        if (::rename(m_path.constData(), QFile::encodeName(target).constData()) != 0)
+            return errno;
+        m_path.clear();
+        return 0;
+    }
+
+private:
+    QByteArray m_path;
+    int m_descriptor = -1;
+};
+
 } // namespace
 
 QString fileErrorReason(const QString &qtErrorText)
@@ -80,16 +168,19 @@ bool writeWholeFile(const QString &path, const QByteArray &contents)
     if (existing.exists() && !existing.isFile() && !existing.isDir())
         return report(path, QStringLiteral("Это не обычный файл, а устройство или канал"));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return report(path, fileErrorReason(file.errorString()));
-    if (file.write(contents) != contents.size()) {
-        const QString reason = fileErrorReason(file.errorString());
-        file.cancelWriting();
-        return report(path, reason);
-    }
-    if (!file.commit())
-        return report(path, fileErrorReason(file.errorString()));
+    // A link is followed, so that the file it names is replaced and the link stays.
+    const QString target =
+        existing.isSymLink() && existing.exists() ? existing.canonicalFilePath() : path;
+    TemporaryFile temporary;
+    if (const int error = temporary.create(QFileInfo(target).absolutePath()))
+        return report(path, systemReason(error));
+    struct stat old;
+    if (::stat(QFile::encodeName(target).constData(), &old) == 0)
+        ::fchmod(temporary.descriptor(), old.st_mode & 07777);
+    if (const int error = temporary.write(contents))
+        return report(path, systemReason(error));
+    if (const int error = temporary.renameOver(target))
+        return report(path, systemReason(error));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs.h"
 #include "drawingsurface.h"
+#include "handlers.h"
 #include "latecontextmenufilter.h"
 #include "menusandpictures.h"
 #include "numbers.h"
@@ -34,6 +35,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -161,6 +163,51 @@ TEST_F(SurfaceExportTest, RightClickMadeWhileARunHeldTheProgramOpensNoMenuAfterI
     }
 }
 
+// A run started with no input before it (through the accessibility interface): the filter has
+// no steady delay to go by, and the click queued during the run is the first input it sees.
+TEST_F(SurfaceExportTest, RightClickWhileARunHeldTheProgramOpensNoMenuEvenWithNoInputBefore)
+{
+    class ProgramClock final : public LateContextMenuFilter::Clock
+    {
+    public:
+        std::int64_t milliseconds() override { return time; }
+        std::int64_t time = 100000;
+    } program;
+    ScopedReplacement<LateContextMenuFilter::Clock> clock{program};
+    std::int64_t &programTime = program.time;
+    showWindow();
+    struct Runner : QObject
+    {
+        std::int64_t *clock = nullptr;
+        void run() { *clock += 5600; }
+    } runner;
+    runner.clock = &programTime;
+    QPushButton start(QStringLiteral("Запустить маховик"), &window);
+    connectHandler(&start, &QPushButton::clicked, &runner, &Runner::run);
+    QMenu *menu = exporter->menu();
+    const auto rightPressAt = [&](int userTime) {
+        QTest::lastMouseTimestamp = userTime;
+        const QPoint at = surface->mapTo(&window, QPoint(40, 40));
+        QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, at);
+        const bool opened = menu->isVisible();
+        QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, at);
+        menu->hide();
+        return opened;
+    };
+
+    start.click(); // as the accessibility interface presses it: no input event
+    EXPECT_FALSE(rightPressAt(1000)) << "a click made during the run opened the menu after it";
+
+    programTime += 700;
+    EXPECT_TRUE(rightPressAt(1000 + 700 + 10)) << "a timely click after the run opened no menu";
+
+    // The delay learnt from it now tells the next run's queued click.
+    start.click();
+    EXPECT_FALSE(rightPressAt(1000 + 700 + 10 + 2000));
+    programTime += 700;
+    EXPECT_TRUE(rightPressAt(1000 + 700 + 10 + 5600 + 700));
+}
+
 TEST_F(SurfaceExportTest, CallersItemReportsARunTimeErrorAndTheMenuGoesOn)
 {
     exporter->addAction(QStringLiteral("Сбой"), [] { checkedDivide(1, 0); });
@@ -262,7 +309,7 @@ struct RefusedCase
     const char *name;
     // The path chosen, relative to the test's folder unless absolute.
     const char *path;
-    const char *reason;
+    const char *reason; // or several, separated by "|"
 };
 
 void PrintTo(const RefusedCase &c, std::ostream *out)
@@ -293,7 +340,10 @@ TEST_P(RefusedSaveTest, ReportsTheFileAndTheReasonInRussianAndLeavesNothing)
     EXPECT_EQ(box.style, MsgBoxStyle::Critical);
     EXPECT_EQ(box.title, QStringLiteral("Сохранение файла"));
     EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(path))) << box.text.toStdString();
-    EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.reason))) << box.text.toStdString();
+    const QStringList reasons = QString::fromUtf8(c.reason).split(QLatin1Char('|'));
+    EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(), [&box](const QString &reason) {
+        return box.text.contains(reason);
+    })) << box.text.toStdString();
     EXPECT_EQ(folderEntries(), before);
     EXPECT_TRUE(QFileInfo(inFolder(QStringLiteral("папка"))).isDir());
     struct stat pipe;
@@ -310,7 +360,10 @@ TEST_P(RefusedSaveTest, ReportsTheFileAndTheReasonInRussianAndLeavesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Paths, RefusedSaveTest,
     testing::Values(RefusedCase{"MissingFolder", "нет-такой-папки/рисунок.png", "не существует"},
-                    RefusedCase{"PseudoFileSystem", "/proc/camlab-рисунок.png", "не существует"},
+                    // The superuser is told there is no such file, anyone else that access is
+                    // denied.
+                    RefusedCase{"PseudoFileSystem", "/proc/camlab-рисунок.png",
+                                "не существует|Доступ запрещён"},
                     RefusedCase{"Folder", "папка", "каталог"},
                     RefusedCase{"Pipe", "канал", "не обычный файл"}),
     [](const testing::TestParamInfo<RefusedCase> &info) { return info.param.name; });

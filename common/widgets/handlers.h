@@ -1,16 +1,19 @@
 #pragma once
 
+#include "latecontextmenufilter.h"
 #include "runtimeerror.h"
 
 #include <QObject>
 
 // The one way both programs wire a control event to its handler: the handler is a member of the
 // window without arguments, and runs through runHandler, so a run-time error ends it where it
-// occurs and is reported, and what it drew is put on the screen when it ends.
+// occurs and is reported, and what it drew is put on the screen when it ends; the late context
+// menu filter learns how long it held the program.
 template<typename Control, typename Signal, typename Window>
 void connectHandler(Control *control, Signal signal, Window *window, void (Window::*handler)())
 {
     QObject::connect(control, signal, window, [window, handler] {
+        const LateContextMenuFilter::HandlerHold hold;
         runHandler([window, handler] { (window->*handler)(); });
     });
 }

@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QInputEvent>
 
+#include <algorithm>
+
 namespace {
 
 class SteadyClock final : public LateContextMenuFilter::Clock
@@ -42,22 +44,56 @@ void LateContextMenuFilter::install()
 
 std::int64_t LateContextMenuFilter::now()
 {
+    const std::int64_t time = Replaceable<Clock>::orDefault(steadyClock()).milliseconds();
     const std::uint64_t exchanges = Replaceable<Clock>::exchanges();
     if (exchanges != m_clockExchanges) {
         m_clockExchanges = exchanges;
         m_hasSteadyDelay = false;
         m_lastInputLate = false;
+        m_hasHold = false;
+        m_lastDispatch = time;
     }
-    return Replaceable<Clock>::orDefault(steadyClock()).milliseconds();
+    return time;
+}
+
+LateContextMenuFilter::HandlerHold::HandlerHold()
+    : m_started(installedFilter ? installedFilter->now() : 0)
+{
+}
+
+LateContextMenuFilter::HandlerHold::~HandlerHold()
+{
+    if (installedFilter)
+        installedFilter->held(m_started, installedFilter->now());
+}
+
+void LateContextMenuFilter::held(std::int64_t from, std::int64_t until)
+{
+    // Events dispatched during the handler mean the program listened up to the last of them.
+    if (until - std::max(from, m_lastDispatch) > LateAfterMs) {
+        m_hasHold = true;
+        m_heldUntil = until;
+    }
 }
 
 void LateContextMenuFilter::judge(std::uint64_t timestamp)
 {
     if (timestamp == 0)
         return;
-    const std::int64_t delay = now() - std::int64_t(timestamp);
+    const std::int64_t dispatched = now();
+    const std::int64_t delay = dispatched - std::int64_t(timestamp);
     const std::int64_t lateness = delay - m_steadyDelay;
-    if (!m_hasSteadyDelay || lateness > RestartAfterMs || -lateness > RestartAfterMs) {
+    if (!m_hasSteadyDelay) {
+        // Input queued while a handler held the program is dispatched at once after it; it
+        // teaches nothing about the steady delay.
+        m_lastInputLate = m_hasHold && dispatched - m_heldUntil <= LateAfterMs;
+        if (!m_lastInputLate) {
+            m_hasSteadyDelay = true;
+            m_steadyDelay = delay;
+        }
+        return;
+    }
+    if (lateness > RestartAfterMs || -lateness > RestartAfterMs) {
         m_hasSteadyDelay = true;
         m_steadyDelay = delay;
         m_lastInputLate = false;
@@ -73,6 +109,7 @@ bool LateContextMenuFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (!event->spontaneous())
         return QObject::eventFilter(watched, event);
+    const std::int64_t dispatched = now();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -89,5 +126,9 @@ bool LateContextMenuFilter::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
+    // Input dispatched during a handler means a loop of its own (a message box's) listened.
+    // Paint events do not tell: a run paints its drawings as it goes.
+    if (dynamic_cast<QInputEvent *>(event))
+        m_lastDispatch = dispatched;
     return QObject::eventFilter(watched, event);
 }

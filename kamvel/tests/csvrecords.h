@@ -12,8 +12,10 @@
 
 using Records = std::vector<QStringList>;
 
-// A spreadsheet's reading of a CSV file: RFC 4180 fields, CRLF records.
-inline Records parseCsv(const QByteArray &bytes, QChar separator)
+// A spreadsheet's reading of a CSV file: RFC 4180 fields, CRLF records, split outside quotes at
+// any of the separators given (LibreOffice's default import splits at tab, comma and semicolon).
+inline const QString DefaultImportSeparators = QStringLiteral("\t,;");
+inline Records parseCsv(const QByteArray &bytes, const QString &separators)
 {
     const QString text = QString::fromUtf8(bytes);
     Records records;
@@ -33,7 +35,7 @@ inline Records parseCsv(const QByteArray &bytes, QChar separator)
             }
         } else if (c == QLatin1Char('"')) {
             quoted = true;
-        } else if (c == separator) {
+        } else if (separators.contains(c)) {
             fields.append(field);
             field.clear();
         } else if (c == QLatin1Char('\r') && i + 1 < text.size() &&

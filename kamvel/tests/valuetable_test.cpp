@@ -3,8 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <clocale>
@@ -51,7 +59,7 @@ protected:
     Records read(const ValueTable::Data &data)
     {
         bytes = ValueTable::csv(data, GetParam().locale);
-        return parseCsv(bytes.mid(3), QLatin1Char(GetParam().separator));
+        return parseCsv(bytes.mid(3), QString(QLatin1Char(GetParam().separator)));
     }
     QByteArray bytes;
 };
@@ -123,6 +131,24 @@ TEST_P(ValueTableCsvTest, FieldsHoldingTheSeparatorOrQuotesAreQuoted)
     EXPECT_EQ(records[4][1], QStringLiteral("Угол поворота, град"));
 }
 
+// A spreadsheet that splits at tab, comma and semicolon alike, as LibreOffice's import does by
+// default, reads the same fields as one that splits at the dialect's separator only: 6 columns,
+// every cell of the rows a number, the captions whole.
+TEST_P(ValueTableCsvTest, ReadsTheSameWhereverTheImportSplits)
+{
+    const ValueTable::Data data = sineLaw(550, -300, 500);
+    const Records byDialect = read(data);
+    const Records byDefault = parseCsv(bytes.mid(3), DefaultImportSeparators);
+    ASSERT_EQ(byDefault, byDialect);
+    EXPECT_EQ(byDefault[4][1], QStringLiteral("Угол поворота, град"));
+    EXPECT_EQ(byDefault.back()[0], QStringLiteral("Наибольший по модулю угол давления, град"));
+    for (std::size_t i = 0; i <= 90; ++i) {
+        ASSERT_EQ(byDefault[5 + i].size(), 6) << "step " << i;
+        for (int f = 1; f < 6; ++f)
+            parseNumber(byDefault[5 + i][f], QLatin1Char(GetParam().decimal));
+    }
+}
+
 // Hand-worked pressure angles (radius 550, magnification 500) and the largest of them: the first
 // step where the largest magnitude occurs.
 TEST_P(ValueTableCsvTest, GivesThePressureAnglesAndTheirLargestMagnitude)
@@ -166,6 +192,156 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LocaleCase{"C", QLocale::c(), ',', '.'},
                     LocaleCase{"ru_RU", QLocale(QLocale::Russian, QLocale::Russia), ';', ','}),
     localeCaseName);
+
+// A cell of a sheet as LibreOffice stores it: its type ("float", "string", or empty for an empty
+// cell), the number of a float and the text of a string.
+struct SheetCell
+{
+    QString type;
+    double value = 0;
+    QString text;
+};
+using Sheet = std::vector<std::vector<SheetCell>>;
+
+// The first sheet of a flat OpenDocument spreadsheet, empty cells at the end of a row dropped.
+Sheet readFlatSpreadsheet(const QByteArray &xml)
+{
+    Sheet sheet;
+    QXmlStreamReader reader(xml);
+    int tables = 0;
+    while (!reader.atEnd() && tables < 2) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QStringLiteral("table"))
+            ++tables;
+        if (tables != 1 || !reader.isStartElement())
+            continue;
+        if (reader.name() == QStringLiteral("table-row")) {
+            sheet.emplace_back();
+        } else if (reader.name() == QStringLiteral("table-cell") && !sheet.empty()) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            SheetCell cell;
+            cell.type = attributes.value(QStringLiteral("office:value-type")).toString();
+            if (cell.type == QStringLiteral("float"))
+                cell.value = parseNumber(
+                    attributes.value(QStringLiteral("office:value")).toString(), QLatin1Char('.'));
+            const int repeated = std::max(
+                1, attributes.value(QStringLiteral("table:number-columns-repeated")).toInt());
+            cell.text = reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            for (int k = 0; k < repeated; ++k)
+                sheet.back().push_back(cell);
+        }
+    }
+    for (auto &row : sheet)
+        while (!row.empty() && row.back().type.isEmpty())
+            row.pop_back();
+    while (!sheet.empty() && sheet.back().empty())
+        sheet.pop_back();
+    return sheet;
+}
+
+// LibreOffice writes the numbers of its flat files with 15 significant digits and at most 20
+// decimals, so what it read is compared to that precision; the exact read-back is checked above
+// with the dialect's parser.
+testing::AssertionResult sameTo15Digits(double read, double written)
+{
+    if (std::abs(read - written) <= std::max(1e-14 * std::abs(written), 1e-20))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "read " << read << ", written " << written;
+}
+
+struct CalcCase
+{
+    const char *name;
+    QLocale locale;   // the locale the table is saved under
+    int calcLanguage; // the language of the spreadsheet that opens it (a Windows LCID)
+};
+
+class ValueTableInCalcTest : public testing::TestWithParam<CalcCase>
+{
+};
+
+// The table as LibreOffice Calc reads it with the import dialog's defaults (a fresh profile's:
+// separators tab, comma and semicolon, text delimiter ", no merged separators, quoted fields not
+// forced to text, no special number detection, no formulas, from line 1; the dialog picks UTF-8
+// from the byte-order mark, and its language is that of the spreadsheet), converted to a flat
+// OpenDocument file whose cells say whether they are numbers.
+TEST_P(ValueTableInCalcTest, DefaultImportReadsSixNumericColumns)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice Calc is not installed (soffice not found; Debian's "
+                        "libreoffice-calc-nogui has it)";
+    const CalcCase c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const ValueTable::Data data = sineLaw(550, -300, 500);
+    const QString table = dir.filePath(QStringLiteral("kamvel-таблица.csv"));
+    {
+        QFile out(table);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(ValueTable::csv(data, c.locale));
+    }
+    const QString options =
+        QStringLiteral("9/44/59,34,76,1,,%1,false,false,false,false,false,,false")
+            .arg(c.calcLanguage);
+    QProcess calc;
+    calc.setProcessChannelMode(QProcess::MergedChannels);
+    calc.start(soffice,
+               {QStringLiteral("-env:UserInstallation=") +
+                    QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString(),
+                QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                QStringLiteral("--infilter=Text - txt - csv (StarCalc):") + options,
+                QStringLiteral("--convert-to"), QStringLiteral("fods"), QStringLiteral("--outdir"),
+                dir.path(), table});
+    ASSERT_TRUE(calc.waitForFinished(120000)) << "soffice did not finish";
+    ASSERT_EQ(calc.exitCode(), 0) << calc.readAll().toStdString();
+    QFile converted(dir.filePath(QStringLiteral("kamvel-таблица.fods")));
+    ASSERT_TRUE(converted.open(QIODevice::ReadOnly)) << calc.readAll().toStdString();
+    const Sheet sheet = readFlatSpreadsheet(converted.readAll());
+
+    ASSERT_EQ(sheet.size(), 4u + 1u + 91u + 1u);
+    std::size_t widest = 0;
+    for (const auto &row : sheet)
+        widest = std::max(widest, row.size());
+    EXPECT_EQ(widest, 6u);
+    const double inputs[] = {data.minRadius, data.offset, data.magnification};
+    for (std::size_t k = 0; k < 3; ++k) {
+        ASSERT_EQ(sheet[k].size(), 2u) << "line " << k + 1;
+        EXPECT_EQ(sheet[k][1].type, QStringLiteral("float")) << "line " << k + 1;
+        EXPECT_TRUE(sameTo15Digits(sheet[k][1].value, inputs[k])) << "line " << k + 1;
+    }
+    EXPECT_EQ(sheet[3][1].text, data.law);
+    ASSERT_EQ(sheet[4].size(), 6u);
+    EXPECT_EQ(sheet[4][1].text, QStringLiteral("Угол поворота, град"));
+    EXPECT_EQ(sheet[4][5].text, QStringLiteral("Угол давления, град"));
+    for (std::size_t i = 0; i <= 90; ++i) {
+        const ValueTable::Row &row = data.rows[i];
+        const double expected[] = {
+            double(row.step),     row.angleDegrees,         row.lift,
+            row.velocityAnalogue, row.accelerationAnalogue, row.pressureAngleDegrees};
+        ASSERT_EQ(sheet[5 + i].size(), 6u) << "step " << i;
+        for (std::size_t f = 0; f < 6; ++f) {
+            EXPECT_EQ(sheet[5 + i][f].type, QStringLiteral("float"))
+                << "step " << i << " column " << f + 1 << ": "
+                << sheet[5 + i][f].text.toStdString();
+            EXPECT_TRUE(sameTo15Digits(sheet[5 + i][f].value, expected[f]))
+                << "step " << i << " column " << f + 1;
+        }
+    }
+    const ValueTable::Extreme extreme = ValueTable::largestPressureAngle(data);
+    const auto &last = sheet.back();
+    ASSERT_EQ(last.size(), 4u);
+    EXPECT_EQ(last[0].text, QStringLiteral("Наибольший по модулю угол давления, град"));
+    EXPECT_TRUE(sameTo15Digits(last[1].value, extreme.absolutePressureAngleDegrees));
+    EXPECT_EQ(last[3].type, QStringLiteral("float"));
+    EXPECT_TRUE(sameTo15Digits(last[3].value, extreme.row->angleDegrees));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ValueTableInCalcTest,
+    testing::Values(CalcCase{"C", QLocale::c(), 1033},
+                    CalcCase{"ru_RU", QLocale(QLocale::Russian, QLocale::Russia), 1049}),
+    [](const testing::TestParamInfo<CalcCase> &info) { return std::string(info.param.name); });
 
 TEST(ValueTableNumbers, IgnoreTheCLibrarysLocale)
 {

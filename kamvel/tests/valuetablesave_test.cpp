@@ -69,7 +69,7 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "no table was saved";
         const QByteArray bytes = file.readAll();
         EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
-        return parseCsv(bytes.mid(3), QLatin1Char(GetParam().separator));
+        return parseCsv(bytes.mid(3), QString(QLatin1Char(GetParam().separator)));
     }
     double number(const QString &field) const
     {
