@@ -1,5 +1,6 @@
 // The real Qt dialogs behind MsgBox and InputBox, answered the way a user would.
 #include "dialogs.h"
+#include "savefile.h"
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +8,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -104,6 +110,60 @@ TEST(RealDialogs, InputBoxStartsEmptyReturnsTheTextOrNothingOnCancel)
     });
     EXPECT_EQ(InputBox(QStringLiteral("Введите число"), QStringLiteral("Ошибка ввода!")),
               QString());
+}
+
+} // namespace
+
+namespace {
+
+// The real save dialog behind the seam, answered the way a user would.
+TEST(RealSaveDialog, IsRussianOpensInTheRememberedFolderAndAddsTheSuffix)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    rememberSaveFolder(QDir(folder.path()).filePath(QStringLiteral("прежний.png")));
+
+    QString title;
+    QString directory;
+    QStringList selected;
+    QStringList filters;
+    QStringList buttons;
+    bool saving = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        directory = dialog->directory().absolutePath();
+        selected = dialog->selectedFiles();
+        filters = dialog->nameFilters();
+        saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+        for (const QAbstractButton *button : dialog->findChildren<QPushButton *>())
+            buttons << button->text().remove(QLatin1Char('&'));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("отчёт"));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    const QString chosen =
+        askSaveFileName({QStringLiteral("Сохранить рисунок"),
+                         QDir(saveFolder()).filePath(QStringLiteral("опыт-график.png")),
+                         QStringLiteral("Рисунки PNG (*.png)"), QStringLiteral("png")});
+
+    EXPECT_EQ(title, QStringLiteral("Сохранить рисунок"));
+    EXPECT_EQ(directory, QDir(folder.path()).absolutePath());
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(QFileInfo(selected[0]).fileName(), QStringLiteral("опыт-график.png"));
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Рисунки PNG (*.png)")});
+    EXPECT_TRUE(saving);
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Сохранить"))) << buttons.join(' ').toStdString();
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Отмена"))) << buttons.join(' ').toStdString();
+    EXPECT_EQ(chosen, QDir(folder.path()).filePath(QStringLiteral("отчёт.png")));
+
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_TRUE(askSaveFileName({QStringLiteral("Сохранить рисунок"),
+                                 QDir(saveFolder()).filePath(QStringLiteral("x.png")),
+                                 QStringLiteral("Рисунки PNG (*.png)"), QStringLiteral("png")})
+                    .isEmpty());
 }
 
 } // namespace

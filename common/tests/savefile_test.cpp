@@ -113,4 +113,22 @@ TEST(WholeFileFailure, GivesTheSystemsReason)
             << box.text.toStdString();
 }
 
+TEST(FileErrorReason, IsRussianForTheCommonSystemErrors)
+{
+    const struct
+    {
+        const char *qt;
+        const char *russian;
+    } cases[] = {
+        {"No space left on device", "На диске не осталось свободного места"},
+        {"Permission denied", "Доступ запрещён"},
+        {"Read-only file system", "Файловая система доступна только для чтения"},
+        {"Operation not permitted", "Операция не разрешена"},
+        {"Доступ запрещён", "Доступ запрещён"},
+        {"Some rare failure", "Some rare failure"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fileErrorReason(QString::fromUtf8(c.qt)), QString::fromUtf8(c.russian)) << c.qt;
+}
+
 } // namespace
