@@ -1,6 +1,7 @@
 #include "analysisexport.h"
 
 #include "camanalysis.h"
+#include "camreport.h"
 #include "dialogs.h"
 #include "drawingsurface.h"
 #include "savefile.h"
@@ -21,16 +22,28 @@ void attach(DrawingSurface *panel, DrawingSurface *picture, const CamAnalysis &a
         menu->addSeparator();
         menu->addAction(QStringLiteral("Сохранить таблицу значений…"),
                         [&analysis] { saveValueTable(analysis); });
+        menu->addAction(QStringLiteral("Сохранить отчёт (PDF)…"),
+                        [&analysis, picture] { saveReport(analysis, *picture); });
     }
 }
 
+namespace {
+
+// Before the first graphs press there is nothing to save; the user is told so under `title`.
+bool refusedBeforeGraphs(const CamAnalysis &analysis, const QString &title)
+{
+    if (analysis.state().diagramsComputed())
+        return false;
+    MsgBox(QStringLiteral("Сначала нажмите кнопку Графики"), MsgBoxStyle::Information, title);
+    return true;
+}
+
+} // namespace
+
 bool saveValueTable(const CamAnalysis &analysis)
 {
-    if (!analysis.state().diagramsComputed()) {
-        MsgBox(QStringLiteral("Сначала нажмите кнопку Графики"), MsgBoxStyle::Information,
-               QStringLiteral("Таблица значений"));
+    if (refusedBeforeGraphs(analysis, QStringLiteral("Таблица значений")))
         return false;
-    }
     // The table is made before the dialog: texts it cannot be made from are reported at once,
     // without asking first for a file that would not be written.
     const QByteArray table = ValueTable::csv(analysis.valueTable());
@@ -38,6 +51,24 @@ bool saveValueTable(const CamAnalysis &analysis)
                               QStringLiteral("kamvel-таблица.csv"),
                               QStringLiteral("Таблицы CSV (*.csv)"), QStringLiteral("csv")},
                              [&table] { return table; });
+}
+
+bool saveReport(const CamAnalysis &analysis, const DrawingSurface &picture)
+{
+    if (refusedBeforeGraphs(analysis, QStringLiteral("Отчёт")))
+        return false;
+    // As for the table: texts the pressure angles cannot be computed from are reported before
+    // the dialog opens.
+    CamReport::Input input;
+    input.table = analysis.valueTable();
+    input.offsetText = analysis.form().text(CamForm::Box::Offset);
+    input.pauseText = analysis.form().text(CamForm::Box::Pause);
+    input.revolutionsText = analysis.form().text(CamForm::Box::Revolutions);
+    input.mechanism = SurfaceExport::shownPicture(picture);
+    input.savedAt = QDateTime::currentDateTime();
+    return saveThroughDialog({QStringLiteral("Сохранить отчёт"), QStringLiteral("kamvel-отчёт.pdf"),
+                              QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("pdf")},
+                             [&input] { return CamReport::pdf(input); });
 }
 
 } // namespace AnalysisExport

@@ -9,12 +9,17 @@ class DrawingSurface;
 namespace AnalysisExport {
 
 // The menus of the diagram panel and of the mechanism picture: the picture's own items, then
-// "Сохранить таблицу значений…".
+// "Сохранить таблицу значений…" and "Сохранить отчёт (PDF)…".
 void attach(DrawingSurface *panel, DrawingSurface *picture, const CamAnalysis &analysis);
 
 // Saves the table of values as a CSV file where the save dialog says. Texts the table cannot be
 // made from are reported before the dialog opens; before the first graphs press there is nothing
 // to save, and the user is told so. True when a file was written.
 bool saveValueTable(const CamAnalysis &analysis);
+
+// Saves the lab report as a PDF file where the save dialog says: the table of values with its
+// diagrams, what the mechanism picture shows now, and the check of the design. It refuses as
+// saveValueTable does, before the dialog opens. True when a file was written.
+bool saveReport(const CamAnalysis &analysis, const DrawingSurface &picture);
 
 } // namespace AnalysisExport

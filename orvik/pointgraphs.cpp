@@ -69,18 +69,28 @@ void drawGraph1Axes(const StrokeSink &draw)
     draw(Stroke::line(400, 2900, 5500, 2900, Colours::Black));
 }
 
+std::int16_t graph1Height(const QString &fieldText)
+{
+    return toInt16(TextToDouble(fieldText) * TwipsPerUnit);
+}
+
+std::int16_t graph1ScreenY(std::int16_t height)
+{
+    return screenY(Graph1AxisY, height);
+}
+
 void storeGraph1Heights(const std::array<QString, 10> &fieldTexts, HeightTable &graph1_y)
 {
     for (int k = 1; k <= 10; ++k)
-        graph1_y[k] = toInt16(TextToDouble(fieldTexts[std::size_t(k - 1)]) * TwipsPerUnit);
+        graph1_y[k] = graph1Height(fieldTexts[std::size_t(k - 1)]);
 }
 
 void drawGraph1(const HeightTable &graph1_y, const StrokeSink &draw)
 {
     for (int i = 0; i <= 10; ++i) {
-        const double y = screenY(Graph1AxisY, graph1_y[i]);
+        const double y = graph1ScreenY(graph1_y[i]);
         draw(Stroke::line(graph1X(i), Graph1AxisY, graph1X(i), y, Colours::Red));
-        draw(Stroke::line(graph1X(i), y, graph1X(i + 1), screenY(Graph1AxisY, graph1_y[i + 1]),
+        draw(Stroke::line(graph1X(i), y, graph1X(i + 1), graph1ScreenY(graph1_y[i + 1]),
                           Colours::Blue));
     }
 }

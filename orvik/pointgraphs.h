@@ -25,6 +25,12 @@ inline constexpr double TwipsPerUnit = 30;
 // stopping the erase: otherwise one bad value would block graph #1 until the window closes.
 void eraseGraph1(const HeightTable &graph1_y, const StrokeSink &draw);
 void drawGraph1Axes(const StrokeSink &draw);
+// A field's number as graph #1 stores it: times 30, in 16 bits; a text that is not a number or
+// a height that does not fit is the run-time error the graph button reports.
+std::int16_t graph1Height(const QString &fieldText);
+// The screen y at which graph #1 draws a height; one that does not fit 16 bits is the overflow
+// run-time error at which drawing stops.
+std::int16_t graph1ScreenY(std::int16_t height);
 // Stores field k's number times 30 in entry k, one field after the other, so a failure leaves
 // the entries before it new and the rest as they were.
 void storeGraph1Heights(const std::array<QString, 10> &fieldTexts, HeightTable &graph1_y);

@@ -7,8 +7,10 @@
 #include "formbuilder.h"
 #include "handlers.h"
 #include "numbers.h"
+#include "orvikreport.h"
 #include "pointinputform.h"
 #include "randomsequence.h"
+#include "savefile.h"
 #include "stroke.h"
 #include "surfaceexport.h"
 #include "svgicon.h"
@@ -18,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
+
+#include <utility>
 
 namespace {
 
@@ -106,8 +110,14 @@ void PointInputWindow::createControls()
     График = makeSurface(this, PointInputForm::График, Qt::StrongFocus);
     Маховик = makeSurface(this, PointInputForm::Маховик, Qt::StrongFocus);
 
-    SurfaceExport::attach(График, QStringLiteral("orvik-график.png"));
-    SurfaceExport::attach(Маховик, QStringLiteral("orvik-маховик.png"));
+    const std::pair<DrawingSurface *, QString> pictures[] = {
+        {График, QStringLiteral("orvik-график.png")},
+        {Маховик, QStringLiteral("orvik-маховик.png")}};
+    for (const auto &[surface, proposedName] : pictures) {
+        SurfaceExport *menu = SurfaceExport::attach(surface, proposedName);
+        menu->addSeparator();
+        menu->addAction(QStringLiteral("Сохранить отчёт (PDF)…"), [this] { saveReport(); });
+    }
 }
 
 void PointInputWindow::createGraphDecorations()
@@ -197,6 +207,21 @@ void PointInputWindow::Command2_Click()
         for (const Stroke &stroke : frame.erased)
             drawStroke(Маховик->canvas(), stroke);
     }
+}
+
+// Written whatever the fields hold: the report itself names a field graph #1 would refuse.
+bool PointInputWindow::saveReport() const
+{
+    OrvikReport::Input input;
+    const std::array<QLineEdit *, 10> all = fields();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        input.ordinateTexts[i] = all[i]->text();
+    input.graph = SurfaceExport::shownPicture(*График);
+    input.flywheel = SurfaceExport::shownPicture(*Маховик);
+    input.savedAt = QDateTime::currentDateTime();
+    return saveThroughDialog({QStringLiteral("Сохранить отчёт"), QStringLiteral("orvik-отчёт.pdf"),
+                              QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("pdf")},
+                             [&input] { return OrvikReport::pdf(input); });
 }
 
 void PointInputWindow::Command3_Click()

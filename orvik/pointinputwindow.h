@@ -46,6 +46,9 @@ private:
     void Command2_Click();
     void Command3_Click();
 
+    // The report of the context menus: the ten fields as they stand and both pictures as shown.
+    bool saveReport() const;
+
     RandomSequence &m_random;
 
     HeightTable graph1_y;

@@ -1,9 +1,11 @@
 // The context menus of kamvel's two pictures: the picture copied and saved as shown, the table of
-// values saved from either.
+// values and the report saved from either.
 #include "inputdatacontrols.h"
 #include "inputdatawindow.h"
 #include "latecontextmenufilter.h"
 #include "menusandpictures.h"
+#include "pdftools.h"
+#include "runtimeerror.h"
 #include "scopedreplacement.h"
 #include "scripteddialogs.h"
 #include "surfaceexport.h"
@@ -24,7 +26,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -43,6 +47,7 @@ void PrintTo(const SurfaceCase &c, std::ostream *out)
 const QString CopyItem = QStringLiteral("Копировать рисунок");
 const QString SavePictureItem = QStringLiteral("Сохранить рисунок…");
 const QString SaveTableItem = QStringLiteral("Сохранить таблицу значений…");
+const QString SaveReportItem = QStringLiteral("Сохранить отчёт (PDF)…");
 
 // An input-data window on screen with no hold between the frames of a run, and a folder of its
 // own for what is saved.
@@ -62,6 +67,10 @@ protected:
         return window.findChild<DrawingSurface *>(QString::fromUtf8(GetParam().surface));
     }
     QString inFolder(const QString &name) const { return QDir(folder.path()).filePath(name); }
+    bool folderIsEmpty() const
+    {
+        return QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 
     // Right-clicks the picture and returns the menu that opened.
     QMenu *openMenu()
@@ -125,12 +134,12 @@ protected:
     InputDataControls controls{window};
 };
 
-TEST_P(KamvelExportMenuTest, OffersThePictureThenTheTableWithTheProgramsFileNames)
+TEST_P(KamvelExportMenuTest, OffersThePictureThenTheTableAndTheReportWithTheProgramsFileNames)
 {
     QMenu *menu = openMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menuItemTexts(*menu),
-              (QStringList{CopyItem, SavePictureItem, QStringLiteral("—"), SaveTableItem}));
+    EXPECT_EQ(menuItemTexts(*menu), (QStringList{CopyItem, SavePictureItem, QStringLiteral("—"),
+                                                 SaveTableItem, SaveReportItem}));
     menu->hide();
 
     dialogs.answerSaveFile(QString());
@@ -209,7 +218,7 @@ TEST_P(KamvelExportMenuTest, MenuKeyOpensTheMenuOfTheClickedPictureAndTabPassesI
     QApplication::sendEvent(focused, &menuKey);
     QMenu *menu = SurfaceExport::of(surface())->menu();
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-    EXPECT_EQ(menuItemTexts(*menu).size(), 4);
+    EXPECT_EQ(menuItemTexts(*menu).size(), 5);
     menu->hide();
 
     // Enter still presses the default button with the picture focused.
@@ -218,6 +227,89 @@ TEST_P(KamvelExportMenuTest, MenuKeyOpensTheMenuOfTheClickedPictureAndTabPassesI
                       surface()->mapTo(&window, QPoint(40, 40)));
     QTest::keyClick(surface(), Qt::Key_Return);
     EXPECT_EQ(window.analysis().state().max_lift, 400);
+}
+
+// The report's contents are the report's own tests; here, that the menu writes it.
+TEST_P(KamvelExportMenuTest, ReportAfterGraphsAndARunIsAPdfOfTheAnalysis)
+{
+    controls.Графики->click();
+    controls.Commandrun->click();
+    ASSERT_EQ(window.analysis().state().run_no, 1);
+    const QString path = inFolder(QStringLiteral("отчёт.pdf"));
+    dialogs.answerSaveFile(path);
+    choose(SaveReportItem);
+    EXPECT_TRUE(dialogs.asked().empty());
+    ASSERT_EQ(dialogs.saveFilesAsked().size(), 1u);
+    const SaveFileQuestion &asked = dialogs.saveFilesAsked()[0];
+    EXPECT_EQ(asked.title, QStringLiteral("Сохранить отчёт"));
+    EXPECT_EQ(QFileInfo(asked.proposedPath).fileName(), QStringLiteral("kamvel-отчёт.pdf"));
+    EXPECT_TRUE(asked.filter.contains(QStringLiteral("(*.pdf)"))) << asked.filter.toStdString();
+    EXPECT_EQ(asked.defaultSuffix, QStringLiteral("pdf"));
+
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.read(5) == "%PDF-");
+    const std::optional<PdfTools> tools = PdfTools::find();
+    if (!tools)
+        GTEST_SKIP() << PdfTools::MissingReason;
+    EXPECT_GE(tools->info(path, QStringLiteral("Pages")).toInt(), 1);
+    EXPECT_TRUE(tools->text(path, 1, 1).contains(QStringLiteral("Лабораторная работа №6")));
+}
+
+// Each refusal is told in its box, or by nothing for Cancel, and leaves nothing behind; texts
+// the pressure angles cannot be computed from stop the report before the save dialog is asked.
+TEST_P(KamvelExportMenuTest, RefusedReportsWriteNothing)
+{
+    struct Box
+    {
+        QString text; // a part of it
+        int style;
+        QString title;
+    };
+    const QString missingFolder = inFolder(QStringLiteral("нет-папки/отчёт.pdf"));
+    const struct
+    {
+        const char *name;
+        std::function<void()> prepare;
+        std::optional<QString> dialogAnswer; // none: no save dialog may be asked
+        std::optional<Box> box;
+    } cases[] = {
+        {"before the graphs", [] {}, std::nullopt,
+         Box{QStringLiteral("Сначала нажмите кнопку Графики"), MsgBoxStyle::Information,
+             QStringLiteral("Отчёт")}},
+        {"an offset beyond the radius",
+         [this] {
+             controls.Графики->click();
+             controls.txte->setText(QStringLiteral("600"));
+         },
+         std::nullopt,
+         Box{runtimeErrorReportText(RuntimeError(RuntimeErrorKind::InvalidArgument)),
+             MsgBoxStyle::Critical, programTitle()}},
+        {"a folder that does not exist", [this] { controls.txte->setText(QStringLiteral("0")); },
+         missingFolder,
+         Box{QDir::toNativeSeparators(missingFolder), MsgBoxStyle::Critical,
+             QStringLiteral("Сохранение файла")}},
+        {"a cancelled dialog", [] {}, QString(), std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        dialogs.clear();
+        if (c.dialogAnswer)
+            dialogs.answerSaveFile(*c.dialogAnswer);
+        if (c.box)
+            dialogs.answerMessage(MsgBoxAnswer::Ok);
+        choose(SaveReportItem);
+        EXPECT_EQ(dialogs.saveFilesAsked().size(), c.dialogAnswer ? 1u : 0u);
+        ASSERT_EQ(dialogs.asked().size(), c.box ? 1u : 0u);
+        if (c.box) {
+            const ScriptedDialogs::Asked &asked = dialogs.asked()[0];
+            EXPECT_TRUE(asked.text.contains(c.box->text)) << asked.text.toStdString();
+            EXPECT_EQ(asked.style, c.box->style);
+            EXPECT_EQ(asked.title, c.box->title);
+        }
+        EXPECT_TRUE(folderIsEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,6 @@
 #include "orvikreport.h"
 
-#include "numbers.h"
+#include "pointgraphs.h"
 #include "pointinputform.h"
 #include "runtimeerror.h"
 
@@ -8,11 +8,12 @@ namespace OrvikReport {
 
 namespace {
 
-// Empty for a number; else the run-time error's report on one line.
+// Empty for a number graph #1 can draw; else the run-time error its button reports for the
+// field, on one line.
 QString fieldError(const QString &text)
 {
     try {
-        TextToDouble(text);
+        PointGraphs::graph1ScreenY(PointGraphs::graph1Height(text));
     } catch (const RuntimeError &error) {
         return runtimeErrorReportText(error).replace(QLatin1Char('\n'), QLatin1Char(' '));
     }

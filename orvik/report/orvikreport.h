@@ -21,7 +21,8 @@ struct Input
 };
 
 // Written whatever the fields hold: a field that is not a number, read in the program's locale,
-// is reported beside its text with the run-time error that the graph button would show.
+// or whose number graph #1 cannot draw, is reported beside its text with the run-time error that
+// the graph button would show.
 ReportDocument document(const Input &input);
 inline QByteArray pdf(const Input &input)
 {

@@ -1,6 +1,7 @@
 #include "drawingsurface.h"
 #include "fakepauseclock.h"
 #include "menusandpictures.h"
+#include "pdftools.h"
 #include "pointinputwindow.h"
 #include "randomsequence.h"
 #include "scripteddialogs.h"
@@ -24,6 +25,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -78,12 +80,14 @@ protected:
     std::unique_ptr<PointInputWindow> window;
 };
 
-TEST_P(ExportMenuTest, RightClickOffersCopyThenSaveWithTheProgramsFileName)
+TEST_P(ExportMenuTest, RightClickOffersCopyThenSaveThenTheReportWithTheProgramsFileName)
 {
     QMenu *menu = openMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menuItemTexts(*menu), (QStringList{QStringLiteral("Копировать рисунок"),
-                                                 QStringLiteral("Сохранить рисунок…")}));
+    EXPECT_EQ(
+        menuItemTexts(*menu),
+        (QStringList{QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
+                     QStringLiteral("—"), QStringLiteral("Сохранить отчёт (PDF)…")}));
 
     window->findChild<QPushButton *>(QStringLiteral("График1"))->click();
     window->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
@@ -116,6 +120,36 @@ TEST_P(ExportMenuTest, MenuWorksAfterARunTimeError)
                            SurfaceExport::shownPicture(*surface())));
     EXPECT_EQ(boxes.asked().size(), 1u);
     menu->hide();
+}
+
+// The report is written whatever the fields hold, and names the field graph #1 would refuse
+// with the error its button reports.
+TEST_P(ExportMenuTest, ReportHoldsTheFieldsAsTheyStandAndTheErrorOfOneThatIsNoNumber)
+{
+    window->findChild<QLineEdit *>(QStringLiteral("y4"))->setText(QStringLiteral("семь"));
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("отчёт.pdf"));
+    boxes.answerSaveFile(path);
+    QMenu *menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->actions().at(3)->trigger();
+    menu->hide();
+    EXPECT_TRUE(boxes.asked().empty());
+    ASSERT_EQ(boxes.saveFilesAsked().size(), 1u);
+    const SaveFileQuestion &asked = boxes.saveFilesAsked()[0];
+    EXPECT_EQ(QFileInfo(asked.proposedPath).fileName(), QStringLiteral("orvik-отчёт.pdf"));
+    EXPECT_TRUE(asked.filter.contains(QStringLiteral("(*.pdf)"))) << asked.filter.toStdString();
+    EXPECT_EQ(asked.defaultSuffix, QStringLiteral("pdf"));
+
+    const std::optional<PdfTools> tools = PdfTools::find();
+    if (!tools)
+        GTEST_SKIP() << PdfTools::MissingReason;
+    const QString pages = tools->info(path, QStringLiteral("Pages"));
+    ASSERT_GE(pages.toInt(), 1) << "no report was written";
+    const QString text = PdfTools::simplified(tools->text(path, 1, pages.toInt()));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("\ny4 семь Ошибка выполнения 13: Несоответствие типа\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\ny3 60\n"))) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, ExportMenuTest,

@@ -134,6 +134,38 @@ def resize_window(pid, width, height):
         subprocess.run(["xdotool", "windowsize", window, str(width), str(height)], check=True)
 
 
+def save_report(app, surface, name):
+    """Chooses the report item of the surface's context menu, gives a path in the save dialog and
+    checks that a PDF was written there."""
+    x, y, _, _ = surface
+    # Where the menu opens, right and below the click.
+    area = (x + 40, y + 40, x + 200, y + 140)
+    before = screenshot().crop(area)
+
+    def menu_shown(shot):
+        return sum(1 for a, b in zip(before.getdata(), shot.crop(area).getdata()) if a != b) > 2000
+
+    subprocess.run(["xdotool", "mousemove", str(x + 40), str(y + 40), "click", "3"], check=True)
+    check(menu_shown(screenshot_when(menu_shown)), "a right click opens the menu")
+    # Qt keeps popup menus off the accessibility tree; Up from a menu just opened reaches its
+    # last item, the report.
+    subprocess.run(["xdotool", "key", "Up", "Return"], check=True)
+    dialog = find(app, "dialog", "Сохранить отчёт")
+    edit = pyatspi.findDescendant(dialog, lambda n: n is not None and n.getRoleName() == "text"
+                                  and showing(n) and n.queryText().getText(0, -1).endswith(".pdf"))
+    proposed = edit.queryText().getText(0, -1) if edit else ""
+    check(proposed == name, f"the save dialog proposes {name} ({proposed!r})")
+    if not edit:
+        return
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, name)
+        edit.queryEditableText().setTextContents(path)
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        written = wait_until(lambda: os.path.exists(path) and subprocess.run(
+            ["pdfinfo", path], capture_output=True).returncode == 0)
+        check(written, "the report is written as a PDF")
+
+
 def kamvel(binary):
     # xdotool types a key that the keyboard map lacks by mapping it onto a spare key code for a
     # moment; a program that reads the key after the mapping is undone sees nothing. With the
@@ -183,6 +215,7 @@ def kamvel(binary):
     plot = (panel[0] + 14, panel[1] + 5750 // 15, 4500 // 15 - 14, 1500 // 15)
     plotted = count(after, plot, BLACK)
     check(plotted > 450, f"the pressure angle is plotted in the lowest band ({plotted} black pixels)")
+    save_report(app, picture, "kamvel-отчёт.pdf")
 
     help_menu = find(app, "menu item", "Помощь")
     about_item = find(app, "menu item", "О программе")
@@ -257,6 +290,7 @@ def orvik(binary):
     time.sleep(0.3)
     final = screenshot()
     check(count(final, flywheel, RED) > 30, "the support stays after the run")
+    save_report(app, graph, "orvik-отчёт.pdf")
     program.terminate()
     program.wait(timeout=10)
 

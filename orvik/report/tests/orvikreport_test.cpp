@@ -57,8 +57,9 @@ TEST_F(OrvikReportTest, HoldsTheOrdinatesAsTheFieldsHoldThemAndBothPictures)
     const QColor graphBlue(0, 0, 255);
     const QColor flywheelGreen(0, 160, 0);
     OrvikReport::Input input;
-    // A decimal point where the locale has a comma, and a text that is no number at all.
-    input.ordinateTexts = {"20", "30", "60", "75", "12,5", "90", "abc", "70", "12.5", "10"};
+    // A decimal point where the locale has a comma, a text that is no number at all, a number
+    // whose height does not fit and one whose height fits but whose point lies beyond the screen.
+    input.ordinateTexts = {"20", "30", "60", "75", "12,5", "2000", "abc", "-995,6", "12.5", "10"};
     input.graph = picture(400, 533, graphBlue);
     input.flywheel = picture(376, 291, flywheelGreen);
     input.savedAt = QDateTime(QDate(2025, 3, 14), QTime(9, 26));
@@ -70,7 +71,9 @@ TEST_F(OrvikReportTest, HoldsTheOrdinatesAsTheFieldsHoldThemAndBothPictures)
     for (const char *line :
          {"Графики и маховик", "Отчёт сохранён 14.03.2025 09:26", "\ny1 20\n", "\ny5 12,5\n",
           "\ny10 10\n", "\ny7 abc Ошибка выполнения 13: Несоответствие типа\n",
-          "\ny9 12.5 Ошибка выполнения 13: Несоответствие типа\n", "Рисунок «График»",
+          "\ny9 12.5 Ошибка выполнения 13: Несоответствие типа\n",
+          "\ny6 2000 Ошибка выполнения 6: Переполнение\n",
+          "\ny8 -995,6 Ошибка выполнения 6: Переполнение\n", "Рисунок «График»",
           "Рисунок «Маховик»"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     for (int page = 1; page <= pages; ++page)
