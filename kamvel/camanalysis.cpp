@@ -35,11 +35,6 @@ private:
     CamForm *m_form;
 };
 
-QString caption(const FormControl &control)
-{
-    return QString::fromUtf8(control.caption);
-}
-
 } // namespace
 
 CamAnalysis::CamAnalysis(CamForm &form, Raster &panel, Raster &picture)
@@ -115,7 +110,7 @@ void CamAnalysis::checkEntriesBeforeDiagrams()
     }
 
     if (s.graph_clicks == 3) {
-        s.msg_text = runReminder(caption(InputDataForm::Commandrun));
+        s.msg_text = runReminder(InputDataForm::Commandrun.captionText());
         MsgBox(s.msg_text, MsgBoxStyle::OkOnly, ReminderTitle);
         form.setEnabled(Button::Graphs, false);
         s.graph_clicks = 0;
@@ -131,7 +126,7 @@ void CamAnalysis::checkMagnification()
 
     while (TextToDouble(m_form.text(Box::Magnification)) > m_state.band_h) {
         m_state.msg_text =
-            magnificationPrompt(caption(InputDataForm::Labelybel),
+            magnificationPrompt(InputDataForm::Labelybel.captionText(),
                                 TextToDouble(m_form.text(Box::Magnification)), m_state.band_h);
         m_form.setText(Box::Magnification, InputBox(m_state.msg_text, ErrorTitle));
     }
@@ -226,7 +221,7 @@ ValueTable::Data CamAnalysis::valueTable() const
     data.offset = numeric(offsetText);
     data.magnification = m_state.drawn_magnification;
     // The sine law is the only one the window lets stay selected.
-    data.law = caption(InputDataForm::OptSin);
+    data.law = InputDataForm::OptSin.captionText();
     for (int i = 0; i <= Diagrams::LastStep; ++i)
         data.rows[std::size_t(i)] =
             ValueTable::rowOf(i, numeric(m_state.s_lift[i]), numeric(m_state.v_an[i]),

@@ -8,11 +8,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-QString formCaption(const FormControl &row)
-{
-    return QString::fromUtf8(row.caption);
-}
-
 void placeAsDesigned(QWidget *control, const FormControl &row)
 {
     control->setObjectName(QString::fromUtf8(row.name));
@@ -21,7 +16,7 @@ void placeAsDesigned(QWidget *control, const FormControl &row)
 
 QLabel *makeLabel(QWidget *parent, const FormControl &row)
 {
-    auto *label = placed(new QLabel(formCaption(row), parent), row);
+    auto *label = placed(new QLabel(row.captionText(), parent), row);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAccessibleName(label->text());
@@ -30,7 +25,7 @@ QLabel *makeLabel(QWidget *parent, const FormControl &row)
 
 QLineEdit *makeBox(QWidget *parent, const FormControl &row, QLabel *label)
 {
-    auto *box = placed(new QLineEdit(formCaption(row), parent), row);
+    auto *box = placed(new QLineEdit(row.captionText(), parent), row);
     box->setAccessibleName(label->text().trimmed());
     label->setBuddy(box);
     return box;
@@ -38,14 +33,14 @@ QLineEdit *makeBox(QWidget *parent, const FormControl &row, QLabel *label)
 
 QRadioButton *makeOption(QWidget *parent, const FormControl &row)
 {
-    auto *option = placed(new QRadioButton(formCaption(row), parent), row);
+    auto *option = placed(new QRadioButton(row.captionText(), parent), row);
     option->setAccessibleName(option->text());
     return option;
 }
 
 CommandButton *makeButton(QWidget *parent, const FormControl &row)
 {
-    return placed(new CommandButton(formCaption(row), parent), row);
+    return placed(new CommandButton(row.captionText(), parent), row);
 }
 
 // A surface keeps the size its raster was made with; only its position comes from the row.

@@ -17,9 +17,6 @@ class QWidget;
 // tests know it by, and placed at the row's position and size in twips, rounded to logical
 // pixels.
 
-// The row's caption, or the initial text of a text box.
-QString formCaption(const FormControl &row);
-
 // Names the control after the row and places it there.
 void placeAsDesigned(QWidget *control, const FormControl &row);
 template<typename Control> Control *placed(Control *control, const FormControl &row)

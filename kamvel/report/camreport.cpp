@@ -9,11 +9,6 @@ namespace CamReport {
 
 namespace {
 
-QString caption(const FormControl &control)
-{
-    return QString::fromUtf8(control.caption).trimmed();
-}
-
 ReportChart diagram(const ValueTable::Data &table, QString title, QString yLabel,
                     double ValueTable::Row::*value)
 {
@@ -61,16 +56,20 @@ ReportDocument document(const Input &input)
     auto exact = [&dialect](double value) { return ValueTable::numberText(value, dialect); };
 
     ReportDocument report(QStringLiteral("Лабораторная работа №6"), decimal);
-    report.addHeading(caption(Label1));
+    report.addHeading(Label1.captionText().trimmed());
     report.addSubheading(QStringLiteral("Кинематический анализ кулачкового механизма"));
     report.addLine(QStringLiteral("Отчёт сохранён %1")
                        .arg(input.savedAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
     report.addSubheading(QStringLiteral("Исходные данные"));
-    report.addLine(QStringLiteral("%1: %2").arg(caption(Label2), exact(table.minRadius)));
-    report.addLine(QStringLiteral("%1: %2").arg(caption(Label3), exact(table.offset)));
-    report.addLine(QStringLiteral("%1: %2").arg(caption(Label4), input.pauseText));
-    report.addLine(QStringLiteral("%1: %2").arg(caption(Label5), input.revolutionsText));
-    report.addLine(QStringLiteral("%1: %2").arg(caption(Labelybel), exact(table.magnification)));
+    report.addLine(
+        QStringLiteral("%1: %2").arg(Label2.captionText().trimmed(), exact(table.minRadius)));
+    report.addLine(
+        QStringLiteral("%1: %2").arg(Label3.captionText().trimmed(), exact(table.offset)));
+    report.addLine(QStringLiteral("%1: %2").arg(Label4.captionText().trimmed(), input.pauseText));
+    report.addLine(
+        QStringLiteral("%1: %2").arg(Label5.captionText().trimmed(), input.revolutionsText));
+    report.addLine(QStringLiteral("%1: %2").arg(Labelybel.captionText().trimmed(),
+                                                exact(table.magnification)));
     report.addLine(QStringLiteral("Закон движения: %1").arg(table.law));
 
     report.addChart(diagram(table, QStringLiteral("Перемещение толкателя"), QStringLiteral("s"),
