@@ -59,13 +59,8 @@ bool saveReport(const CamAnalysis &analysis, const DrawingSurface &picture)
         return false;
     // As for the table: texts the pressure angles cannot be computed from are reported before
     // the dialog opens.
-    CamReport::Input input;
-    input.table = analysis.valueTable();
-    input.offsetText = analysis.form().text(CamForm::Box::Offset);
-    input.pauseText = analysis.form().text(CamForm::Box::Pause);
-    input.revolutionsText = analysis.form().text(CamForm::Box::Revolutions);
-    input.mechanism = SurfaceExport::shownPicture(picture);
-    input.savedAt = QDateTime::currentDateTime();
+    const CamReport::Input input = CamReport::inputOf(
+        analysis, SurfaceExport::shownPicture(picture), QDateTime::currentDateTime());
     return saveThroughDialog({QStringLiteral("Сохранить отчёт"), QStringLiteral("kamvel-отчёт.pdf"),
                               QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("pdf")},
                              [&input] { return CamReport::pdf(input); });

@@ -85,6 +85,26 @@ protected:
         QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, surface->mapTo(&window, at));
     }
 
+    // A right press made at this time on the window system's clock: whether it opened the menu.
+    bool rightPressAt(int userTime)
+    {
+        QTest::lastMouseTimestamp = userTime;
+        const QPoint at = surface->mapTo(&window, QPoint(40, 40));
+        QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, at);
+        const bool opened = exporter->menu()->isVisible();
+        QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, at);
+        exporter->menu()->hide();
+        return opened;
+    }
+
+    // The program's clock, against which the filter of late clicks sets the window system's.
+    class ProgramClock final : public LateContextMenuFilter::Clock
+    {
+    public:
+        std::int64_t milliseconds() override { return time; }
+        std::int64_t time = 100000;
+    };
+
     QTemporaryDir folder;
     QTemporaryDir settingsFolder;
     ScriptedDialogs boxes;
@@ -126,26 +146,10 @@ TEST_F(SurfaceExportTest, MenuOpensOnARightClickAndOnTheMenuKeyWithTheCallersIte
 // 600 ms after the last one but dispatched 5 s after it was made while a run held the program.
 TEST_F(SurfaceExportTest, RightClickMadeWhileARunHeldTheProgramOpensNoMenuAfterIt)
 {
-    class ProgramClock final : public LateContextMenuFilter::Clock
-    {
-    public:
-        std::int64_t milliseconds() override { return time; }
-        std::int64_t time = 100000;
-    } program;
+    ProgramClock program;
     ScopedReplacement<LateContextMenuFilter::Clock> clock{program};
     showWindow();
-    QMenu *menu = exporter->menu();
     // The menu opens on the press. Presses further apart than a double click.
-    const auto rightPressAt = [&](int userTime) {
-        QTest::lastMouseTimestamp = userTime;
-        const QPoint at = surface->mapTo(&window, QPoint(40, 40));
-        QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, at);
-        const bool opened = menu->isVisible();
-        QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, at);
-        menu->hide();
-        return opened;
-    };
-
     EXPECT_TRUE(rightPressAt(1000));
 
     program.time += 5600;
@@ -167,12 +171,7 @@ TEST_F(SurfaceExportTest, RightClickMadeWhileARunHeldTheProgramOpensNoMenuAfterI
 // no steady delay to go by, and the click queued during the run is the first input it sees.
 TEST_F(SurfaceExportTest, RightClickWhileARunHeldTheProgramOpensNoMenuEvenWithNoInputBefore)
 {
-    class ProgramClock final : public LateContextMenuFilter::Clock
-    {
-    public:
-        std::int64_t milliseconds() override { return time; }
-        std::int64_t time = 100000;
-    } program;
+    ProgramClock program;
     ScopedReplacement<LateContextMenuFilter::Clock> clock{program};
     std::int64_t &programTime = program.time;
     showWindow();
@@ -184,16 +183,6 @@ TEST_F(SurfaceExportTest, RightClickWhileARunHeldTheProgramOpensNoMenuEvenWithNo
     runner.clock = &programTime;
     QPushButton start(QStringLiteral("Запустить маховик"), &window);
     connectHandler(&start, &QPushButton::clicked, &runner, &Runner::run);
-    QMenu *menu = exporter->menu();
-    const auto rightPressAt = [&](int userTime) {
-        QTest::lastMouseTimestamp = userTime;
-        const QPoint at = surface->mapTo(&window, QPoint(40, 40));
-        QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, at);
-        const bool opened = menu->isVisible();
-        QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, at);
-        menu->hide();
-        return opened;
-    };
 
     start.click(); // as the accessibility interface presses it: no input event
     EXPECT_FALSE(rightPressAt(1000)) << "a click made during the run opened the menu after it";

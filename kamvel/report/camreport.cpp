@@ -1,5 +1,6 @@
 #include "camreport.h"
 
+#include "camanalysis.h"
 #include "designcheck.h"
 #include "inputdataform.h"
 
@@ -125,6 +126,21 @@ ReportDocument document(const Input &input)
         QStringLiteral("%1 %2; наименьший радиус кулачка, при котором он не превышен: %3")
             .arg(allowed, verdict, radius));
     return report;
+}
+
+Input inputOf(const CamAnalysis &analysis, const QImage &mechanism, const QDateTime &savedAt,
+              const QLocale &locale)
+{
+    using Box = CamForm::Box;
+    Input input;
+    input.table = analysis.valueTable();
+    input.offsetText = analysis.form().text(Box::Offset);
+    input.pauseText = analysis.form().text(Box::Pause);
+    input.revolutionsText = analysis.form().text(Box::Revolutions);
+    input.mechanism = mechanism;
+    input.savedAt = savedAt;
+    input.locale = locale;
+    return input;
 }
 
 } // namespace CamReport

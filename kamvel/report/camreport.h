@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QString>
 
+class CamAnalysis;
+
 // kamvel's lab report: the data, the three diagrams and the pressure angle drawn from the table
 // of values, the last picture of the mechanism, the table itself and the check of the design
 // against the allowed pressure angle.
@@ -29,6 +31,12 @@ struct Input
     QDateTime savedAt;
     QLocale locale; // the decimal separator follows the CSV's rule for it
 };
+
+// The report of an analysis as it stands when it is saved: its table of values, made as the table
+// is made and failing as the table fails (so a bad radius or offset is reported before anything
+// else happens), the entries as typed, and the mechanism picture as its copy gives it.
+Input inputOf(const CamAnalysis &analysis, const QImage &mechanism, const QDateTime &savedAt,
+              const QLocale &locale = QLocale());
 
 // Four significant digits for reading, no exponent, the given decimal separator; what the sine
 // of the law leaves below 1e-9 of a value that is 0 reads as 0.

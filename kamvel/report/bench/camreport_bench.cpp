@@ -12,20 +12,12 @@ namespace {
 
 CamReport::Input defaultReport()
 {
-    using Box = CamForm::Box;
     InstantPauseClock clock;
     FakeCamForm form;
     form.pressGraphs();
     form.pressRun();
-    CamReport::Input input;
-    input.table = form.analysis.valueTable();
-    input.offsetText = form.text(Box::Offset);
-    input.pauseText = form.text(Box::Pause);
-    input.revolutionsText = form.text(Box::Revolutions);
-    input.mechanism = form.picture.image();
-    input.savedAt = QDateTime::currentDateTime();
-    input.locale = QLocale(QLocale::Russian, QLocale::Russia);
-    return input;
+    return CamReport::inputOf(form.analysis, form.picture.image(), QDateTime::currentDateTime(),
+                              QLocale(QLocale::Russian, QLocale::Russia));
 }
 
 void BM_KamvelReport(benchmark::State &state)

@@ -27,14 +27,9 @@ protected:
         FakeCamForm form;
         form.pressGraphs();
         form.pressRun();
-        CamReport::Input input;
-        input.table = form.analysis.valueTable();
-        input.offsetText = form.text(Box::Offset);
-        input.pauseText = form.text(Box::Pause);
-        input.revolutionsText = form.text(Box::Revolutions);
-        input.mechanism = form.picture.image();
-        input.savedAt = QDateTime(QDate(2025, 3, 14), QTime(9, 26));
-        input.locale = QLocale(QLocale::Russian, QLocale::Russia);
+        const CamReport::Input input = CamReport::inputOf(
+            form.analysis, form.picture.image(), QDateTime(QDate(2025, 3, 14), QTime(9, 26)),
+            QLocale(QLocale::Russian, QLocale::Russia));
         s_input = new CamReport::Input(input);
         s_report = new RenderedReport(CamReport::document(input).render());
         s_folder = new QTemporaryDir;
