@@ -14,8 +14,6 @@
 
 namespace {
 
-using Box = CamForm::Box;
-
 // The report of the default data after one run, under a Russian locale, written once for all
 // the tests of the suite.
 class CamReportTest : public testing::Test
