@@ -1,66 +1,27 @@
 // One rotation step of the run without its pause, beside one bare Line for scale, and the pause
 // itself. The analysis draws on rasters of the design sizes, as in a window that is not shown.
 #include "busypause.h"
-#include "camanalysis.h"
-#include "camform.h"
-#include "inputdataform.h"
-#include "raster.h"
+#include "fakecamform.h"
 #include "rotationrun.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The entries of a new window, and nothing that a run would do with its controls.
-class DefaultEntries final : public CamForm
-{
-public:
-    QString text(Box box) const override
-    {
-        switch (box) {
-        case Box::MinRadius:
-            return m_minRadius;
-        case Box::Offset:
-            return m_offset;
-        case Box::Pause:
-            return m_pause;
-        case Box::Revolutions:
-            return m_revolutions;
-        case Box::Magnification:
-            return m_magnification;
-        }
-        return {};
-    }
-    void setText(Box, const QString &) override {}
-    void setEnabled(Button, bool) override {}
-    void setDefaultButton(Button) override {}
-    void showCurveCaptions(const std::array<double, 3> &) override {}
-    void setBusy(bool) override {}
-
-private:
-    QString m_minRadius = QString::fromUtf8(InputDataForm::min_rad.caption);
-    QString m_offset = QString::fromUtf8(InputDataForm::txte.caption);
-    QString m_pause = QString::fromUtf8(InputDataForm::цикл.caption);
-    QString m_revolutions = QString::fromUtf8(InputDataForm::txtob.caption);
-    QString m_magnification = QString::fromUtf8(InputDataForm::txtybel.caption);
-};
-
 // An analysis as the graphs button leaves it with the default entries, and a run of its
 // variables that starts there.
 struct Analysis
 {
-    Analysis() { analysis.pressGraphs(); }
+    Analysis() { form.pressGraphs(); }
     RotationRun startRun()
     {
-        state = analysis.state();
+        state = form.analysis.state();
         return RotationRun(
-            state, panel, picture,
+            state, form.panel, form.picture,
             RunEntries(form.text(CamForm::Box::MinRadius), form.text(CamForm::Box::Offset)));
     }
-    Raster panel{InputDataForm::График.width, InputDataForm::График.height};
-    Raster picture{InputDataForm::Маховик.width, InputDataForm::Маховик.height};
-    DefaultEntries form;
-    CamAnalysis analysis{form, panel, picture};
+    FakeCamForm form;
+    Raster &picture = form.picture;
     AnalysisState state;
 };
 

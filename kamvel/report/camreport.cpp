@@ -3,6 +3,7 @@
 #include "camanalysis.h"
 #include "designcheck.h"
 #include "inputdataform.h"
+#include "valuetablecsv.h"
 
 #include <cmath>
 

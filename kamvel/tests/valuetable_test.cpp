@@ -1,5 +1,5 @@
 #include "csvrecords.h"
-#include "valuetable.h"
+#include "valuetablecsv.h"
 
 #include <gtest/gtest.h>
 

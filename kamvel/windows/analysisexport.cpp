@@ -6,7 +6,7 @@
 #include "drawingsurface.h"
 #include "savefile.h"
 #include "surfaceexport.h"
-#include "valuetable.h"
+#include "valuetablecsv.h"
 
 #include <utility>
 

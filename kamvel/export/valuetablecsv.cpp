@@ -1,11 +1,9 @@
-#include "valuetable.h"
+#include "valuetablecsv.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <numbers>
 
 namespace ValueTable {
 
@@ -14,33 +12,6 @@ Dialect dialectFor(const QLocale &locale)
     if (locale.decimalPoint() == QStringLiteral(","))
         return {';', ','};
     return {',', '.'};
-}
-
-double degreesFromRadians(double radians)
-{
-    return radians * (180.0 / std::numbers::pi);
-}
-
-Row rowOf(int step, double lift, double velocityAnalogue, double accelerationAnalogue,
-          double pressureAngleRadians)
-{
-    return {step,
-            DegreesPerStep * step,
-            lift,
-            velocityAnalogue,
-            accelerationAnalogue,
-            degreesFromRadians(pressureAngleRadians)};
-}
-
-Extreme largestPressureAngle(const Data &data)
-{
-    Extreme extreme{std::abs(data.rows[0].pressureAngleDegrees), &data.rows[0]};
-    for (const Row &row : data.rows) {
-        const double magnitude = std::abs(row.pressureAngleDegrees);
-        if (magnitude > extreme.absolutePressureAngleDegrees)
-            extreme = {magnitude, &row};
-    }
-    return extreme;
 }
 
 QString numberText(double value, const Dialect &dialect)

@@ -2,15 +2,13 @@
 
 #include "diagrams.h"
 
-#include <QByteArray>
-#include <QLocale>
 #include <QString>
 
 #include <array>
 
 // The table of values that a student takes into a report: the data the analysis was computed
-// from, then one row per step of the motion law, written as a CSV file that desktop spreadsheets
-// open as a table.
+// from, then one row per step of the motion law. The files made from it are written above the
+// model (valuetablecsv.h).
 namespace ValueTable {
 
 inline constexpr double DegreesPerStep = 4;
@@ -34,15 +32,6 @@ struct Data
     std::array<Row, Diagrams::LastStep + 1> rows{};
 };
 
-// How a locale's spreadsheets read a CSV file: with a decimal comma the fields are separated by
-// ";", otherwise by ",".
-struct Dialect
-{
-    char fieldSeparator;
-    char decimalSeparator;
-};
-Dialect dialectFor(const QLocale &locale);
-
 // The pressure angle of a step in degrees, from the radians the run computes.
 double degreesFromRadians(double radians);
 
@@ -57,14 +46,5 @@ struct Extreme
     const Row *row;
 };
 Extreme largestPressureAngle(const Data &data);
-
-// The shortest text that reads back as exactly the same double, with the dialect's decimal
-// separator.
-QString numberText(double value, const Dialect &dialect);
-
-// UTF-8 with a byte-order mark, CRLF line ends, RFC 4180 quoting of any field that holds a
-// comma, a semicolon, a tab, a double quote or a line break (so a decimal comma too), so that an
-// import splitting at any of comma, semicolon and tab reads the same fields.
-QByteArray csv(const Data &data, const QLocale &locale = QLocale());
 
 } // namespace ValueTable
