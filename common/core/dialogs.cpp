@@ -3,6 +3,7 @@
 #include "beforewaiting.h"
 #include "scopedreplacement.h"
 
+#include <QRegularExpression>
 #include <QtGlobal>
 
 namespace {
@@ -62,13 +63,41 @@ QString InputBox(const QString &prompt, const QString &title)
     return provider().inputBox(prompt, titleOrProgramTitle(title));
 }
 
-QString DialogProvider::saveFileName(const SaveFileQuestion &)
+SaveFileAnswer DialogProvider::saveFile(const SaveFileQuestion &)
 {
-    return QString();
+    return {};
 }
 
 QString askSaveFileName(const SaveFileQuestion &question)
 {
+    return askSaveFile(question).path;
+}
+
+SaveFileAnswer askSaveFile(const SaveFileQuestion &question)
+{
     beforeWaiting();
-    return provider().saveFileName(question);
+    return provider().saveFile(question);
+}
+
+QStringList saveFilters(const SaveFileQuestion &question)
+{
+    return question.filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+}
+
+QString filterSuffix(const QString &filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([^ ;)]+)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString chosenSuffix(const SaveFileQuestion &question, const SaveFileAnswer &answer)
+{
+    for (const QString &filter : saveFilters(question)) {
+        const QString suffix = filterSuffix(filter);
+        if (!suffix.isEmpty() &&
+            answer.path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
+            return suffix;
+    }
+    return filterSuffix(answer.filter);
 }

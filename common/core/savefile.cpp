@@ -187,13 +187,19 @@ bool writeWholeFile(const QString &path, const QByteArray &contents)
 bool saveThroughDialog(const SaveFileQuestion &question,
                        const std::function<QByteArray()> &contents)
 {
+    return saveThroughDialog(question, [&contents](const QString &) { return contents(); });
+}
+
+bool saveThroughDialog(const SaveFileQuestion &question,
+                       const std::function<QByteArray(const QString &suffix)> &contents)
+{
     SaveFileQuestion asked = question;
     asked.proposedPath = QDir(saveFolder()).filePath(question.proposedPath);
-    const QString path = askSaveFileName(asked);
-    if (path.isEmpty())
+    const SaveFileAnswer answer = askSaveFile(asked);
+    if (answer.path.isEmpty())
         return false;
-    if (!writeWholeFile(path, contents()))
+    if (!writeWholeFile(answer.path, contents(chosenSuffix(asked, answer))))
         return false;
-    rememberSaveFolder(path);
+    rememberSaveFolder(answer.path);
     return true;
 }

@@ -31,3 +31,7 @@ void rememberSaveFolder(const QString &savedPath);
 // leaves no file. The result says whether a file was written.
 bool saveThroughDialog(const SaveFileQuestion &question,
                        const std::function<QByteArray()> &contents);
+// The same for a question of several formats: `contents` makes the bytes of the format chosen,
+// given as the suffix of its filter (chosenSuffix).
+bool saveThroughDialog(const SaveFileQuestion &question,
+                       const std::function<QByteArray(const QString &suffix)> &contents);

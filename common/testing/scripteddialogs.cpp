@@ -25,6 +25,11 @@ std::string answerText(const QString &answer)
     return '"' + answer.toStdString() + '"';
 }
 
+std::string answerText(const SaveFileAnswer &answer)
+{
+    return answerText(answer.path);
+}
+
 } // namespace
 
 ScriptedDialogs::ScriptedDialogs() = default;
@@ -105,15 +110,19 @@ QString ScriptedDialogs::inputBox(const QString &prompt, const QString &title)
     return answer;
 }
 
-QString ScriptedDialogs::saveFileName(const SaveFileQuestion &question)
+SaveFileAnswer ScriptedDialogs::saveFile(const SaveFileQuestion &question)
 {
     m_saveFilesAsked.push_back(question);
     if (m_saveFileAnswers.empty()) {
         ADD_FAILURE() << "unexpected save dialog titled \"" << question.title.toStdString()
                       << "\" at " << question.proposedPath.toStdString();
-        return QString();
+        return {};
     }
-    const QString path = m_saveFileAnswers.front();
+    SaveFileAnswer answer = m_saveFileAnswers.front();
     m_saveFileAnswers.pop_front();
-    return path;
+    if (answer.path.isEmpty())
+        return {};
+    if (answer.filter.isEmpty())
+        answer.filter = saveFilters(question).value(0);
+    return answer;
 }

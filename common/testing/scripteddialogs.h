@@ -56,10 +56,14 @@ public:
     QString inputBox(const QString &prompt, const QString &title) override;
 
     // Save dialogs have answers of their own, used in order: the path chosen, an empty text for
-    // Cancel. A save dialog with no scripted answer fails the test and is cancelled.
-    void answerSaveFile(const QString &path) { m_saveFileAnswers.push_back(path); }
+    // Cancel, and the filter selected (none: the first of the question's, as the dialog opens).
+    // A save dialog with no scripted answer fails the test and is cancelled.
+    void answerSaveFile(const QString &path, const QString &filter = QString())
+    {
+        m_saveFileAnswers.push_back({path, filter});
+    }
     const std::vector<SaveFileQuestion> &saveFilesAsked() const { return m_saveFilesAsked; }
-    QString saveFileName(const SaveFileQuestion &question) override;
+    SaveFileAnswer saveFile(const SaveFileQuestion &question) override;
 
 private:
     std::deque<int> m_messageAnswers;
@@ -78,7 +82,7 @@ private:
     template<typename Answer>
     static void failUnused(const char *what, const std::deque<Answer> &answers);
 
-    std::deque<QString> m_saveFileAnswers;
+    std::deque<SaveFileAnswer> m_saveFileAnswers;
     std::vector<SaveFileQuestion> m_saveFilesAsked;
     ScopedReplacement<DialogProvider> m_installed{*this};
 };

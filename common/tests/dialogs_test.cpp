@@ -79,3 +79,51 @@ TEST(ScriptedDialogsTest, FailTheTestForAnUnusedAnswerOrAnUnexpectedDialog)
 }
 
 } // namespace
+
+namespace {
+
+// The format of a save of several filters: a typed suffix of one of them decides, else the
+// filter selected; a suffix of none of them, or none at all, leaves it to the filter.
+TEST(SaveFormat, FollowsTheTypedSuffixElseTheSelectedFilter)
+{
+    const QString csv = QStringLiteral("Текст CSV (*.csv)");
+    const QString xlsx = QStringLiteral("Книга Excel (*.xlsx)");
+    const SaveFileQuestion question{QStringLiteral("Сохранить"), QStringLiteral("т.csv"),
+                                    csv + QStringLiteral(";;") + xlsx, QStringLiteral("csv")};
+    EXPECT_EQ(saveFilters(question), (QStringList{csv, xlsx}));
+    EXPECT_EQ(filterSuffix(xlsx), QStringLiteral("xlsx"));
+    EXPECT_EQ(filterSuffix(QStringLiteral("Все файлы")), QString());
+
+    struct Case
+    {
+        const char *path;
+        QString filter;
+        const char *suffix;
+    };
+    for (const Case &c : {Case{"/т/таблица.csv", csv, "csv"}, Case{"/т/таблица.xlsx", csv, "xlsx"},
+                          Case{"/т/таблица.XLSX", csv, "xlsx"}, Case{"/т/таблица.csv", xlsx, "csv"},
+                          Case{"/т/таблица.txt", xlsx, "xlsx"}, Case{"/т/таблица", csv, "csv"},
+                          Case{"/т/таблица.xlsx.bak", csv, "csv"}})
+        EXPECT_EQ(chosenSuffix(question, {QString::fromUtf8(c.path), c.filter}),
+                  QString::fromUtf8(c.suffix))
+            << c.path;
+}
+
+// Unless told otherwise, a scripted save dialog answers with the filter selected as it opens.
+TEST(ScriptedDialogs, AnswersASaveWithTheFirstFilterUnlessTold)
+{
+    ScriptedDialogs dialogs;
+    const SaveFileQuestion question{QStringLiteral("Сохранить"), QStringLiteral("т.csv"),
+                                    QStringLiteral("Текст CSV (*.csv);;Книга Excel (*.xlsx)"),
+                                    QStringLiteral("csv")};
+    dialogs.answerSaveFile(QStringLiteral("/т/а.csv"));
+    dialogs.answerSaveFile(QStringLiteral("/т/б"), QStringLiteral("Книга Excel (*.xlsx)"));
+    dialogs.answerSaveFile(QString());
+    EXPECT_EQ(askSaveFile(question).filter, QStringLiteral("Текст CSV (*.csv)"));
+    EXPECT_EQ(askSaveFile(question).filter, QStringLiteral("Книга Excel (*.xlsx)"));
+    const SaveFileAnswer cancelled = askSaveFile(question);
+    EXPECT_TRUE(cancelled.path.isEmpty());
+    EXPECT_TRUE(cancelled.filter.isEmpty());
+}
+
+} // namespace

@@ -1,12 +1,13 @@
 // The real Qt dialogs behind MsgBox and InputBox, answered the way a user would.
 #include "dialogs.h"
-#include "savefile.h"
 #include "qtprinters.h"
+#include "savefile.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -164,6 +165,43 @@ TEST(RealSaveDialog, IsRussianOpensInTheRememberedFolderAndAddsTheSuffix)
                                  QDir(saveFolder()).filePath(QStringLiteral("x.png")),
                                  QStringLiteral("Рисунки PNG (*.png)"), QStringLiteral("png")})
                     .isEmpty());
+}
+
+// With several formats the first filter is selected; choosing another gives the proposed name
+// its suffix, and the answer names the filter chosen.
+TEST(RealSaveDialog, ChoosingAnotherFilterChangesTheProposedSuffix)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString csv = QStringLiteral("Текст CSV (*.csv)");
+    const QString xlsx = QStringLiteral("Книга Excel (*.xlsx)");
+    QStringList filters;
+    QString selectedFirst;
+    QString nameAfterChoice;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        selectedFirst = dialog->selectedNameFilter();
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        types->setCurrentIndex(1);
+        emit types->activated(1);
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        nameAfterChoice = name->text();
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    const SaveFileAnswer answer =
+        askSaveFile({QStringLiteral("Сохранить таблицу значений"),
+                     QDir(folder.path()).filePath(QStringLiteral("kamvel-таблица.csv")),
+                     csv + QStringLiteral(";;") + xlsx, QStringLiteral("csv")});
+
+    EXPECT_EQ(filters, (QStringList{csv, xlsx}));
+    EXPECT_EQ(selectedFirst, csv);
+    EXPECT_EQ(nameAfterChoice, QStringLiteral("kamvel-таблица.xlsx"));
+    EXPECT_EQ(answer.path, QDir(folder.path()).filePath(QStringLiteral("kamvel-таблица.xlsx")));
+    EXPECT_EQ(answer.filter, xlsx);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ public:
         return dialog.textValue();
     }
 
-    QString saveFileName(const SaveFileQuestion &question) override
+    SaveFileAnswer saveFile(const SaveFileQuestion &question) override
     {
         QFileDialog dialog(dialogParent(), question.title, QString(), question.filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -70,9 +70,38 @@ public:
         const QFileInfo proposed(question.proposedPath);
         dialog.setDirectory(proposed.absolutePath());
         dialog.selectFile(proposed.fileName());
+        const QStringList filters = saveFilters(question);
+        if (filters.size() > 1) {
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                             [&dialog, filters](const QString &selected) {
+                                 followFilter(dialog, filters, selected);
+                             });
+        }
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().constFirst();
+            return {};
+        return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+    }
+
+private:
+    // A name that ends in the suffix of one of the filters takes the suffix of the filter now
+    // selected, and so does a name typed without a suffix when it is accepted.
+    static void followFilter(QFileDialog &dialog, const QStringList &filters,
+                             const QString &selected)
+    {
+        const QString suffix = filterSuffix(selected);
+        dialog.setDefaultSuffix(suffix);
+        auto *nameEdit = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!nameEdit || suffix.isEmpty())
+            return;
+        QString name = nameEdit->text();
+        for (const QString &filter : filters) {
+            const QString old = QLatin1Char('.') + filterSuffix(filter);
+            if (old.size() > 1 && name.endsWith(old, Qt::CaseInsensitive)) {
+                name.chop(old.size());
+                nameEdit->setText(name + QLatin1Char('.') + suffix);
+                return;
+            }
+        }
     }
 };
 
