@@ -449,12 +449,14 @@ private:
             const double py = at(chart.xMin, line.y).y();
             painter.drawLine(QPointF(left, py), QPointF(right, py));
             painter.setPen(QColor(200, 0, 0));
-            // Inside the plot, on the side of the line away from the middle.
+            // Inside the plot, on the side of the line away from the middle; an upper line's
+            // label at the right end, a lower one's at the left, where a curve that falls
+            // across the plot leaves room.
             const double height = units(labelHeight);
             const bool upper = py < (top + bottom) / 2;
             painter.drawText(
-                QRectF(left, upper ? py - height : py, right - left - units(1), height),
-                Qt::AlignRight | Qt::AlignVCenter, line.text);
+                QRectF(left + units(1), upper ? py - height : py, right - left - units(2), height),
+                (upper ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, line.text);
         }
 
         QPainterPath curve;

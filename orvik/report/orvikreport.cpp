@@ -25,10 +25,18 @@ QString fieldError(const QString &text)
 }
 
 // Graph №1 of the fields and graph №2 derived from it, as the two buttons draw them one after
-// the other, with the picture's two fixed lines.
-std::vector<Stroke> graphStrokes(const std::array<QString, 10> &texts)
+// the other, with the picture's two fixed lines and the captions of its axes.
+StrokeDrawing::Picture graphPicture(const std::array<QString, 10> &texts)
 {
-    std::vector<Stroke> strokes;
+    StrokeDrawing::Picture picture;
+    for (const FormControl *label : {&PointInputForm::Label12, &PointInputForm::Label14})
+        picture.labels.push_back(
+            {QRectF(label->left, label->top, label->width, label->height), label->captionText()});
+    // The indices, smaller and lower beside their letters.
+    for (const FormControl *label : {&PointInputForm::Label13, &PointInputForm::Label15})
+        picture.labels.push_back({QRectF(label->left, label->top, label->width, label->height),
+                                  label->captionText(), 8});
+    std::vector<Stroke> &strokes = picture.strokes;
     const StrokeSink draw = [&strokes](const Stroke &stroke) { strokes.push_back(stroke); };
     for (const FormControl *line : {&PointInputForm::Line1, &PointInputForm::Line3})
         draw(Stroke::line(line->left, line->top, line->left + line->width, line->top,
@@ -42,13 +50,13 @@ std::vector<Stroke> graphStrokes(const std::array<QString, 10> &texts)
     PointGraphs::drawGraph2Axes(draw);
     PointGraphs::computeGraph2(graph1, angles, graph2);
     PointGraphs::drawGraph2(graph2, draw);
-    return strokes;
+    return picture;
 }
 
-std::vector<Stroke> flywheelStrokes(int frame)
+StrokeDrawing::Picture flywheelPicture(int frame)
 {
     const Flywheel::Frame strokes = Flywheel::frame(frame, Flywheel::derivedValues());
-    return {strokes.drawn.begin(), strokes.drawn.end()};
+    return {{strokes.drawn.begin(), strokes.drawn.end()}, {}};
 }
 
 } // namespace
@@ -97,14 +105,14 @@ ReportDocument document(const Input &input)
     report.addTable(std::move(ordinates));
 
     const ReportDrawing flywheel = StrokeDrawing::drawing(
-        flywheelStrokes(input.flywheelRun ? Flywheel::LastFrame : Flywheel::FirstFrame),
+        flywheelPicture(input.flywheelRun ? Flywheel::LastFrame : Flywheel::FirstFrame),
         input.flywheelRun ? QStringLiteral("Маховик и ремни в конце запуска (рычаг на %1°)")
                                 .arg(Flywheel::LastFrame)
                           : QStringLiteral("Маховик и ремни в начальном положении (рычаг на %1°)")
                                 .arg(Flywheel::FirstFrame));
     if (allGood) {
         report.addFigures(
-            StrokeDrawing::drawing(graphStrokes(input.ordinateTexts),
+            StrokeDrawing::drawing(graphPicture(input.ordinateTexts),
                                    QStringLiteral("Графики №1 и №2 по ординатам y1…y10")),
             flywheel);
     } else {

@@ -1,7 +1,10 @@
 #include "strokedrawing.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPalette>
+
+#include <cmath>
 
 namespace StrokeDrawing {
 
@@ -14,11 +17,13 @@ bool drawn(const Stroke &stroke)
 
 } // namespace
 
-QRectF bounds(const std::vector<Stroke> &strokes)
+QRectF bounds(const Picture &picture)
 {
     constexpr double Margin = 60;
     QRectF box;
-    for (const Stroke &stroke : strokes) {
+    for (const Label &label : picture.labels)
+        box = box.isNull() ? label.box : box.united(label.box);
+    for (const Stroke &stroke : picture.strokes) {
         if (!drawn(stroke))
             continue;
         const QRectF extent =
@@ -32,9 +37,9 @@ QRectF bounds(const std::vector<Stroke> &strokes)
     return box.adjusted(-Margin, -Margin, Margin, Margin);
 }
 
-void paint(QPainter &painter, const QRectF &target, const std::vector<Stroke> &strokes)
+void paint(QPainter &painter, const QRectF &target, const Picture &picture)
 {
-    const QRectF shown = bounds(strokes);
+    const QRectF shown = bounds(picture);
     const double scale = target.width() / shown.width();
     auto at = [&](double x, double y) {
         return QPointF(target.left() + (x - shown.left()) * scale,
@@ -45,7 +50,7 @@ void paint(QPainter &painter, const QRectF &target, const std::vector<Stroke> &s
     const QPalette palette;
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    for (const Stroke &stroke : strokes) {
+    for (const Stroke &stroke : picture.strokes) {
         if (!drawn(stroke))
             continue;
         const Colour colour = stroke.colour.value_or(Colours::ButtonText);
@@ -58,15 +63,25 @@ void paint(QPainter &painter, const QRectF &target, const std::vector<Stroke> &s
             painter.drawEllipse(at(stroke.x1, stroke.y1), stroke.radius * scale,
                                 stroke.radius * scale);
     }
+    painter.setPen(Colours::ButtonText.toQColor(palette));
+    for (const Label &label : picture.labels) {
+        // A point is 20 twips.
+        QFont font(ReportDocument::fontFamily());
+        font.setPixelSize(std::max(1, int(std::lround(label.points * 20 * scale))));
+        painter.setFont(font);
+        const QPointF topLeft = at(label.box.left(), label.box.top());
+        painter.drawText(QRectF(topLeft, label.box.size() * scale),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, label.text);
+    }
     painter.restore();
 }
 
-ReportDrawing drawing(std::vector<Stroke> strokes, QString caption)
+ReportDrawing drawing(Picture picture, QString caption)
 {
-    const QSizeF size = bounds(strokes).size();
+    const QSizeF size = bounds(picture).size();
     return {std::move(caption), size,
-            [strokes = std::move(strokes)](QPainter &painter, const QRectF &target) {
-                paint(painter, target, strokes);
+            [picture = std::move(picture)](QPainter &painter, const QRectF &target) {
+                paint(painter, target, picture);
             }};
 }
 

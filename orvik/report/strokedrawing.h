@@ -14,12 +14,28 @@ class QPainter;
 // erasures of a run) are left out.
 namespace StrokeDrawing {
 
-// What the drawing shows, in twips of the picture: every stroke drawn and a small margin.
-QRectF bounds(const std::vector<Stroke> &strokes);
+// A caption placed in the picture, as a label of the window lies over it: its box in twips of
+// the picture and its size in points on the screen.
+struct Label
+{
+    QRectF box;
+    QString text;
+    double points = 12;
+};
 
-// bounds(strokes) mapped onto `target` (painter units) with one scale for both axes.
-void paint(QPainter &painter, const QRectF &target, const std::vector<Stroke> &strokes);
+struct Picture
+{
+    std::vector<Stroke> strokes;
+    std::vector<Label> labels;
+};
 
-ReportDrawing drawing(std::vector<Stroke> strokes, QString caption);
+// What the drawing shows, in twips of the picture: every stroke drawn and label, and a small
+// margin.
+QRectF bounds(const Picture &picture);
+
+// bounds(picture) mapped onto `target` (painter units) with one scale for both axes.
+void paint(QPainter &painter, const QRectF &target, const Picture &picture);
+
+ReportDrawing drawing(Picture picture, QString caption);
 
 } // namespace StrokeDrawing
