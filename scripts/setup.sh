@@ -13,7 +13,7 @@ packages=(
     qt6-wayland weston
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth x11-utils x11-xkb-utils xdotool imagemagick desktop-file-utils appstream lintian dpkg-dev
-    dbus-daemon at-spi2-core python3-pyatspi python3-pil libreoffice-calc-nogui poppler-utils
+    dbus-daemon at-spi2-core python3-pyatspi python3-pil libreoffice-calc-nogui poppler-utils qpdf
     fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra locales
 )
 

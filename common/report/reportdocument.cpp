@@ -1,5 +1,7 @@
 #include "reportdocument.h"
 
+#include "pdffinish.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -18,19 +20,22 @@ namespace {
 constexpr int Resolution = 600;
 constexpr double PageWidth = 210;
 constexpr double PageHeight = 297;
-constexpr double MarginLeft = 20;
+// ГОСТ 7.32: left 30 mm for binding, right 15, top and bottom 20; the page number in the bottom
+// margin.
+constexpr double MarginLeft = 30;
 constexpr double MarginRight = 15;
-constexpr double MarginTop = 15;
+constexpr double MarginTop = 20;
 constexpr double MarginBottom = 20;
 constexpr double FooterBaseline = PageHeight - 10;
 constexpr double ContentWidth = PageWidth - MarginLeft - MarginRight;
 
-constexpr double ChartHeight = 58;
-constexpr double ChartGapBefore = 3;
-constexpr double ChartGapAfter = 1.5;
-constexpr double PictureMaxHeight = 115;
-// A picture's pixels at the size a screen of 96 dpi shows them.
-constexpr double MillimetresPerPicturePixel = 25.4 / 96;
+constexpr double ChartHeight = 62;
+constexpr double FigureGapBefore = 3;
+constexpr double FigureGapAfter = 4;
+constexpr double FigureGutter = 6; // between two figures side by side
+constexpr double DrawingMaxHeight = 90;
+constexpr double CaptionGap = 2;
+constexpr double BodyPoints = 12;
 
 double units(double millimetres)
 {
@@ -65,47 +70,29 @@ QPen pen(const QColor &colour, double widthMillimetres)
     return p;
 }
 
-// Round ticks that cover lo..hi: a step of 1, 2 or 5 times a power of ten, about five of them.
-struct Ticks
-{
-    double lo;
-    double hi;
-    double step;
-};
-Ticks roundTicks(double lo, double hi)
-{
-    if (!(hi > lo)) {
-        const double spread = std::max(1.0, std::abs(lo));
-        lo -= spread;
-        hi += spread;
-    }
-    const double raw = (hi - lo) / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = 10 * power;
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= raw) {
-            step = factor * power;
-            break;
-        }
-    }
-    // A value within a hair of a tick stays on it rather than widening the axis by a step.
-    const double hair = step * 1e-9;
-    return {std::floor((lo + hair) / step) * step, std::ceil((hi - hair) / step) * step, step};
-}
-
 QString tickText(double value, double step, QChar decimalSeparator)
 {
     if (std::abs(value) < step * 1e-6)
         value = 0;
     QString text = QString::number(value, 'g', 12);
     text.replace(QLatin1Char('.'), decimalSeparator);
-    return text;
+    return ReportDocument::withMinusSign(text);
+}
+
+QString figureCaption(int number, const QString &caption)
+{
+    return QStringLiteral("Рисунок %1 — %2").arg(number).arg(caption);
+}
+
+const QString &captionOf(const std::variant<ReportChart, ReportDrawing> &figure)
+{
+    return std::visit([](const auto &f) -> const QString & { return f.caption; }, figure);
 }
 
 } // namespace
 
 // Lays the blocks out on pages first, so that the number of pages is known when they are
-// painted.
+// painted, and numbers the figures and tables in reading order.
 class ReportDocument::Renderer
 {
 public:
@@ -120,15 +107,13 @@ public:
         report.pageCount = int(m_pages.size());
         QPainter painter(&m_writer);
         painter.setRenderHint(QPainter::Antialiasing);
-        // The pictures are the surfaces' pixels, not photographs: no JPEG blur of their strokes.
-        painter.setRenderHint(QPainter::LosslessImageRendering);
         for (std::size_t page = 0; page < m_pages.size(); ++page) {
             if (page > 0)
                 m_writer.newPage();
             for (const Placed &placed : m_pages[page])
                 paint(painter, placed, int(page), report);
             painter.setPen(Qt::black);
-            painter.setFont(reportFont(9));
+            painter.setFont(reportFont(10));
             const QString number =
                 QStringLiteral("стр. %1 из %2").arg(page + 1).arg(m_pages.size());
             painter.drawText(unitsRect({MarginLeft, FooterBaseline - 5, ContentWidth, 6}),
@@ -144,6 +129,8 @@ private:
         QRectF rect; // millimetres
         std::size_t rowBegin = 0;
         std::size_t rowEnd = 0;
+        int number = 0;         // of the first figure of a row, or of the table
+        bool continued = false; // a table's part after its first
     };
 
     static QFont textFont(TextStyle style)
@@ -152,16 +139,17 @@ private:
         case TextStyle::Heading:
             return reportFont(16, true);
         case TextStyle::Subheading:
-            return reportFont(13);
+            return reportFont(13, true);
         case TextStyle::Body:
             break;
         }
-        return reportFont(10.5);
+        return reportFont(BodyPoints);
     }
-    static double spaceAfter(TextStyle style) { return style == TextStyle::Body ? 1.2 : 2.5; }
-    static QFont tableFont(bool bold = false) { return reportFont(9, bold); }
+    static double spaceAfter(TextStyle style) { return style == TextStyle::Body ? 1.5 : 2.5; }
+    // Smaller than the text, as the standard allows in tables.
+    static QFont tableFont(bool bold = false) { return reportFont(10, bold); }
+    static QFont captionFont() { return reportFont(BodyPoints); }
     static constexpr double CellPadding = 1.5;
-    // Enough for the table of a run, 91 rows, to take two pages.
     static constexpr double RowPadding = 0.6;
 
     double textHeight(const QFont &font, const QString &text, double width) const
@@ -208,16 +196,26 @@ private:
     {
         return textHeight(tableFont(), QStringLiteral("0"), ContentWidth) + 2 * RowPadding;
     }
-
-    static QSizeF pictureSize(const QImage &image)
+    static QString tableCaption(const ReportTable &table, int number, bool continued)
     {
-        if (image.isNull())
-            return {0, 0};
-        const double natural = MillimetresPerPicturePixel / image.devicePixelRatio();
-        const double width = image.width() * natural;
-        const double height = image.height() * natural;
-        const double scale = std::min({2.0, ContentWidth / width, PictureMaxHeight / height});
-        return {width * scale, height * scale};
+        return continued ? QStringLiteral("Продолжение таблицы %1").arg(number)
+                         : QStringLiteral("Таблица %1 — %2").arg(number).arg(table.caption);
+    }
+    double tableCaptionHeight(const ReportTable &table, int number, bool continued) const
+    {
+        return textHeight(captionFont(), tableCaption(table, number, continued), ContentWidth) + 1;
+    }
+
+    // The height of a figure without its caption, at the width it is given.
+    static double figureHeight(const Figure &figure, double width)
+    {
+        if (const auto *drawing = std::get_if<ReportDrawing>(&figure)) {
+            if (drawing->size.isEmpty())
+                return 0;
+            return std::min(DrawingMaxHeight,
+                            width * drawing->size.height() / drawing->size.width());
+        }
+        return ChartHeight;
     }
 
     void newPage()
@@ -231,41 +229,38 @@ private:
         if (m_y + height > PageHeight - MarginBottom && !m_pages.back().empty())
             newPage();
     }
-    void place(std::size_t block, double height, std::size_t rowBegin = 0, std::size_t rowEnd = 0)
+    Placed &place(std::size_t block, double height)
     {
-        m_pages.back().push_back(
-            {block, QRectF(MarginLeft, m_y, ContentWidth, height), rowBegin, rowEnd});
+        m_pages.back().push_back({block, QRectF(MarginLeft, m_y, ContentWidth, height)});
         m_y += height;
+        return m_pages.back().back();
     }
 
     void layOut()
     {
         m_pages.clear();
         newPage();
+        int figures = 0;
+        int tables = 0;
         for (std::size_t i = 0; i < m_document.m_blocks.size(); ++i) {
             const Block &block = m_document.m_blocks[i];
             if (const auto *text = std::get_if<Text>(&block)) {
                 const double height = textHeight(textFont(text->style), text->text, ContentWidth);
                 makeRoom(height);
                 if (text->style == TextStyle::Subheading && !m_pages.back().empty())
-                    m_y += 2;
+                    m_y += 2.5;
                 place(i, height);
                 m_y += spaceAfter(text->style);
-            } else if (std::holds_alternative<ReportChart>(block)) {
-                makeRoom(ChartGapBefore + ChartHeight);
+            } else if (const auto *row = std::get_if<FigureRow>(&block)) {
+                const double height = figureRowHeight(*row);
+                makeRoom(FigureGapBefore + height);
                 if (!m_pages.back().empty())
-                    m_y += ChartGapBefore;
-                place(i, ChartHeight);
-                m_y += ChartGapAfter;
-            } else if (const auto *picture = std::get_if<Picture>(&block)) {
-                const double height =
-                    pictureSize(picture->image).height() + 2 +
-                    textHeight(textFont(TextStyle::Body), picture->caption, ContentWidth);
-                makeRoom(height);
-                place(i, height);
-                m_y += 4;
+                    m_y += FigureGapBefore;
+                place(i, height).number = figures + 1;
+                figures += int(row->figures.size());
+                m_y += FigureGapAfter;
             } else if (const auto *table = std::get_if<ReportTable>(&block)) {
-                layOutTable(i, *table);
+                layOutTable(i, *table, ++tables);
                 m_y += 3;
             } else if (!m_pages.back().empty()) {
                 newPage();
@@ -273,17 +268,50 @@ private:
         }
     }
 
-    void layOutTable(std::size_t block, const ReportTable &table)
+    double figureWidth(const FigureRow &row) const
+    {
+        return row.figures.size() > 1 ? (ContentWidth - FigureGutter) / 2 : ContentWidth;
+    }
+    // A chart beside a drawing takes the drawing's height, within reason.
+    double figureRowGraphicHeight(const FigureRow &row) const
+    {
+        const double width = figureWidth(row);
+        double drawing = 0;
+        for (const Figure &figure : row.figures) {
+            if (std::holds_alternative<ReportDrawing>(figure))
+                drawing = std::max(drawing, figureHeight(figure, width));
+        }
+        if (drawing > 0)
+            return row.figures.size() > 1 ? std::max(drawing, 55.0) : drawing;
+        return ChartHeight;
+    }
+    double figureRowHeight(const FigureRow &row) const
+    {
+        const double width = figureWidth(row);
+        double caption = 0;
+        for (std::size_t k = 0; k < row.figures.size(); ++k)
+            caption =
+                std::max(caption, textHeight(captionFont(),
+                                             figureCaption(99, captionOf(row.figures[k])), width));
+        return figureRowGraphicHeight(row) + CaptionGap + caption;
+    }
+
+    void layOutTable(std::size_t block, const ReportTable &table, int number)
     {
         const double header = tableHeaderHeight(table);
         const double row = tableRowHeight();
         std::size_t next = 0;
         do {
-            makeRoom(header + row);
-            const double room = PageHeight - MarginBottom - m_y - header;
+            const double caption = tableCaptionHeight(table, number, next > 0);
+            makeRoom(caption + header + row);
+            const double room = PageHeight - MarginBottom - m_y - caption - header;
             const std::size_t fit = std::max<std::size_t>(1, std::size_t(room / row));
             const std::size_t end = std::min(table.rows.size(), next + fit);
-            place(block, header + row * double(end - next), next, end);
+            Placed &placed = place(block, caption + header + row * double(end - next));
+            placed.rowBegin = next;
+            placed.rowEnd = end;
+            placed.number = number;
+            placed.continued = next > 0;
             next = end;
         } while (next < table.rows.size());
     }
@@ -294,24 +322,61 @@ private:
         if (const auto *text = std::get_if<Text>(&block)) {
             painter.setPen(Qt::black);
             painter.setFont(textFont(text->style));
-            painter.drawText(unitsRect(placed.rect), Qt::TextWordWrap, text->text);
-        } else if (const auto *chart = std::get_if<ReportChart>(&block)) {
-            report.charts.push_back(paintChart(painter, *chart, placed.rect, page));
-        } else if (const auto *picture = std::get_if<Picture>(&block)) {
-            report.pictures.push_back(paintPicture(painter, *picture, placed.rect, page));
+            const Qt::Alignment alignment =
+                text->centred ? Qt::Alignment(Qt::AlignHCenter) : Qt::Alignment(Qt::AlignLeft);
+            painter.drawText(unitsRect(placed.rect), int(alignment) | Qt::TextWordWrap, text->text);
+        } else if (const auto *row = std::get_if<FigureRow>(&block)) {
+            paintFigureRow(painter, *row, placed, page, report);
         } else if (const auto *table = std::get_if<ReportTable>(&block)) {
+            report.tableParts.push_back({page, placed.rowBegin, placed.rowEnd});
             paintTable(painter, *table, placed);
+        }
+    }
+
+    void paintFigureRow(QPainter &painter, const FigureRow &row, const Placed &placed, int page,
+                        RenderedReport &report) const
+    {
+        const double width = figureWidth(row);
+        const double graphic = figureRowGraphicHeight(row);
+        for (std::size_t k = 0; k < row.figures.size(); ++k) {
+            const Figure &figure = row.figures[k];
+            const double left = placed.rect.left() + double(k) * (width + FigureGutter);
+            const QRectF area(left, placed.rect.top(), width, graphic);
+            if (const auto *chart = std::get_if<ReportChart>(&figure)) {
+                report.charts.push_back(paintChart(painter, *chart, area, page));
+            } else if (const auto *drawing = std::get_if<ReportDrawing>(&figure)) {
+                const double height = figureHeight(figure, width);
+                const double drawnWidth = drawing->size.isEmpty() ? 0
+                                                                  : height * drawing->size.width() /
+                                                                        drawing->size.height();
+                const QRectF target(left + (width - drawnWidth) / 2,
+                                    area.top() + (graphic - height) / 2, drawnWidth, height);
+                if (drawing->paint && !target.isEmpty()) {
+                    painter.save();
+                    painter.setClipRect(unitsRect(target));
+                    drawing->paint(painter, unitsRect(target));
+                    painter.restore();
+                }
+                report.pictures.push_back({page, target});
+            }
+            painter.setPen(Qt::black);
+            painter.setBrush(Qt::NoBrush);
+            painter.setFont(captionFont());
+            painter.drawText(unitsRect({left, area.bottom() + CaptionGap, width,
+                                        placed.rect.bottom() - area.bottom() - CaptionGap}),
+                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                             figureCaption(placed.number + int(k), captionOf(figure)));
         }
     }
 
     ChartPlacement paintChart(QPainter &painter, const ReportChart &chart, const QRectF &rect,
                               int page) const
     {
-        const QFont titleFont = reportFont(10, true);
-        const QFont labelFont = reportFont(8);
-        const double titleHeight = textHeight(titleFont, chart.title, ContentWidth);
-        const QRectF plot(rect.left() + 18, rect.top() + titleHeight + 3, rect.width() - 18 - 4,
-                          rect.height() - titleHeight - 3 - 11);
+        const QFont labelFont = reportFont(9);
+        const double labelHeight = textHeight(labelFont, QStringLiteral("0"), rect.width());
+        // The ordinate's quantity and unit above its tick values, the abscissa's below its own.
+        const QRectF plot(rect.left() + 17, rect.top() + labelHeight + 2, rect.width() - 17 - 3,
+                          rect.height() - labelHeight - 2 - 2 * labelHeight - 3);
 
         double lo = 0;
         double hi = 0;
@@ -322,8 +387,12 @@ private:
             lo = low->y();
             hi = high->y();
         }
+        for (const ReportChart::ReferenceLine &line : chart.referenceLines) {
+            lo = std::min(lo, line.y);
+            hi = std::max(hi, line.y);
+        }
         const Ticks y = roundTicks(lo, hi);
-        const ChartPlacement placement{page, plot, chart.xMin, chart.xMax, y.lo, y.hi};
+        ChartPlacement placement{page, plot, chart.xMin, chart.xMax, y.lo, y.hi, std::nullopt};
         auto at = [&](double xValue, double yValue) {
             return QPointF(units(plot.left() +
                                  plot.width() * (xValue - chart.xMin) / (chart.xMax - chart.xMin)),
@@ -334,11 +403,6 @@ private:
         const double top = units(plot.top());
         const double bottom = units(plot.bottom());
         const double tick = units(1.5);
-
-        painter.setPen(Qt::black);
-        painter.setFont(titleFont);
-        painter.drawText(unitsRect({rect.left(), rect.top(), rect.width(), titleHeight}),
-                         Qt::AlignLeft | Qt::AlignTop, chart.title);
 
         painter.setFont(labelFont);
         const int steps = int(std::lround((y.hi - y.lo) / y.step));
@@ -351,7 +415,7 @@ private:
             painter.drawLine(QPointF(left, py), QPointF(right, py));
             painter.setPen(pen(Qt::black, 0.25));
             painter.drawLine(QPointF(left - tick, py), QPointF(left, py));
-            painter.drawText(QRectF(left - units(14), py - units(2.5), units(12), units(5)),
+            painter.drawText(QRectF(left - units(16), py - units(2.5), units(14), units(5)),
                              Qt::AlignRight | Qt::AlignVCenter,
                              tickText(value, y.step, m_document.m_decimalSeparator));
         }
@@ -364,20 +428,36 @@ private:
             painter.drawLine(QPointF(px, top), QPointF(px, bottom));
             painter.setPen(pen(Qt::black, 0.25));
             painter.drawLine(QPointF(px, bottom), QPointF(px, bottom + tick));
-            painter.drawText(QRectF(px - units(10), bottom + tick, units(20), units(4)),
+            painter.drawText(QRectF(px - units(10), bottom + tick, units(20), units(labelHeight)),
                              Qt::AlignHCenter | Qt::AlignTop,
                              tickText(value, chart.xTick, m_document.m_decimalSeparator));
         }
         painter.setPen(pen(Qt::black, 0.3));
         painter.drawLine(QPointF(left, top), QPointF(left, bottom));
         painter.drawLine(QPointF(left, bottom), QPointF(right, bottom));
-        painter.drawText(QRectF(left, bottom + tick + units(4), right - left, units(4.5)),
+        painter.drawText(QRectF(left, bottom + tick + units(labelHeight), right - left,
+                                units(labelHeight + 0.5)),
                          Qt::AlignHCenter | Qt::AlignTop, chart.xLabel);
-        // Left of the tick values, level with the middle of the axis, read without turning the
-        // page.
         painter.drawText(
-            QRectF(units(rect.left()), (top + bottom) / 2 - units(3), units(5), units(6)),
-            Qt::AlignLeft | Qt::AlignVCenter, chart.yLabel);
+            QRectF(units(rect.left()), units(rect.top()), units(rect.width()), units(labelHeight)),
+            Qt::AlignLeft | Qt::AlignTop, chart.yLabel);
+
+        for (const ReportChart::ReferenceLine &line : chart.referenceLines) {
+            QPen dashed = pen(QColor(200, 0, 0), 0.3);
+            dashed.setStyle(Qt::DashLine);
+            painter.setPen(dashed);
+            const double py = at(chart.xMin, line.y).y();
+            painter.drawLine(QPointF(left, py), QPointF(right, py));
+            painter.setPen(QColor(200, 0, 0));
+            // Inside the plot, on the side of the line away from the middle; an upper line's
+            // label at the right end, a lower one's at the left, where a curve that falls
+            // across the plot leaves room.
+            const double height = units(labelHeight);
+            const bool upper = py < (top + bottom) / 2;
+            painter.drawText(
+                QRectF(left + units(1), upper ? py - height : py, right - left - units(2), height),
+                (upper ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, line.text);
+        }
 
         QPainterPath curve;
         for (std::size_t i = 0; i < chart.points.size(); ++i) {
@@ -393,10 +473,11 @@ private:
 
         if (chart.mark) {
             const QPointF p = at(chart.mark->x(), chart.mark->y());
+            placement.markMillimetres = QPointF(millimetres(p.x()), millimetres(p.y()));
             const QColor markColour(160, 80, 0);
             painter.setPen(pen(markColour, 0.35));
             painter.drawEllipse(p, units(1.4), units(1.4));
-            const QFont markFont = reportFont(8.5, true);
+            const QFont markFont = reportFont(9, true);
             const QFontMetricsF metrics(markFont, &m_writer);
             const QSizeF size = metrics.size(0, chart.markText);
             // Beside the mark, towards the middle of the plot, kept inside it, and on the side of
@@ -430,28 +511,9 @@ private:
         return placement;
     }
 
-    PicturePlacement paintPicture(QPainter &painter, const Picture &picture, const QRectF &rect,
-                                  int page) const
-    {
-        const QSizeF size = pictureSize(picture.image);
-        const QRectF target(rect.left() + (rect.width() - size.width()) / 2, rect.top(),
-                            size.width(), size.height());
-        if (!picture.image.isNull()) {
-            painter.drawImage(unitsRect(target), picture.image);
-            painter.setPen(pen(QColor(150, 150, 150), 0.2));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(unitsRect(target));
-        }
-        painter.setPen(Qt::black);
-        painter.setFont(textFont(TextStyle::Body));
-        painter.drawText(unitsRect({rect.left(), target.bottom() + 2, rect.width(),
-                                    rect.bottom() - target.bottom() - 2}),
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, picture.caption);
-        return {page, target};
-    }
-
     void paintTable(QPainter &painter, const ReportTable &table, const Placed &placed) const
     {
+        const double caption = tableCaptionHeight(table, placed.number, placed.continued);
         const double header = tableHeaderHeight(table);
         const double row = tableRowHeight();
         const std::vector<double> edges = columnEdges(table, placed.rect.width());
@@ -462,7 +524,14 @@ private:
             return unitsRect({x0 + edges[c] + CellPadding, top,
                               edges[c + 1] - edges[c] - 2 * CellPadding, height});
         };
-        double y = placed.rect.top();
+
+        painter.setPen(Qt::black);
+        painter.setFont(captionFont());
+        painter.drawText(unitsRect({x0, placed.rect.top(), width, caption}),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         tableCaption(table, placed.number, placed.continued));
+        const double tableTop = placed.rect.top() + caption;
+        double y = tableTop;
 
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(232, 232, 232));
@@ -475,7 +544,9 @@ private:
         y += header;
 
         for (std::size_t r = placed.rowBegin; r < placed.rowEnd; ++r) {
-            const bool emphasised = table.emphasisedRow == r;
+            const bool emphasised =
+                std::find(table.emphasisedRows.begin(), table.emphasisedRows.end(), r) !=
+                table.emphasisedRows.end();
             if (emphasised) {
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(QColor(255, 240, 190));
@@ -493,9 +564,9 @@ private:
 
         painter.setPen(pen(QColor(90, 90, 90), 0.25));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(unitsRect({x0, placed.rect.top(), width, y - placed.rect.top()}));
+        painter.drawRect(unitsRect({x0, tableTop, width, y - tableTop}));
         for (std::size_t c = 1; c < columns; ++c)
-            painter.drawLine(QPointF(units(x0 + edges[c]), units(placed.rect.top())),
+            painter.drawLine(QPointF(units(x0 + edges[c]), units(tableTop)),
                              QPointF(units(x0 + edges[c]), units(y)));
     }
 
@@ -505,8 +576,29 @@ private:
     double m_y = 0;
 };
 
-ReportDocument::ReportDocument(QString title, QChar decimalSeparator)
-    : m_title(std::move(title)), m_decimalSeparator(decimalSeparator)
+ReportDocument::Ticks ReportDocument::roundTicks(double lo, double hi)
+{
+    if (!(hi > lo)) {
+        const double spread = std::max(1.0, std::abs(lo));
+        lo -= spread;
+        hi += spread;
+    }
+    const double raw = (hi - lo) / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10 * power;
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= raw) {
+            step = factor * power;
+            break;
+        }
+    }
+    // A value within a hair of a tick stays on it rather than widening the axis by a step.
+    const double hair = step * 1e-9;
+    return {std::floor((lo + hair) / step) * step, std::ceil((hi - hair) / step) * step, step};
+}
+
+ReportDocument::ReportDocument(ReportMetadata metadata, QChar decimalSeparator)
+    : m_metadata(std::move(metadata)), m_decimalSeparator(decimalSeparator)
 {}
 
 QString ReportDocument::fontFamily()
@@ -514,9 +606,30 @@ QString ReportDocument::fontFamily()
     return QStringLiteral("DejaVu Sans");
 }
 
+QString ReportDocument::withMinusSign(QString number)
+{
+    if (number.startsWith(QLatin1Char('-')))
+        number.replace(0, 1, QChar(0x2212));
+    return number;
+}
+
+void ReportDocument::addTitleBlock(const QString &heading, const QString &subtitle,
+                                   const QDateTime &savedAt)
+{
+    m_blocks.emplace_back(Text{heading, TextStyle::Heading, true});
+    m_blocks.emplace_back(Text{subtitle, TextStyle::Subheading, true});
+    const QString blank(24, QLatin1Char('_'));
+    addLine(
+        QStringLiteral("Выполнил(а): %1    Группа: %2").arg(blank, QString(12, QLatin1Char('_'))));
+    addLine(QStringLiteral("Проверил(а): %1").arg(blank));
+    addLine(QStringLiteral("Оценка: %1").arg(QString(12, QLatin1Char('_'))));
+    addLine(QStringLiteral("Отчёт сохранён %1")
+                .arg(savedAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
+}
+
 void ReportDocument::addHeading(const QString &text)
 {
-    m_blocks.emplace_back(Text{text, TextStyle::Heading});
+    m_blocks.emplace_back(Text{text, TextStyle::Heading, true});
 }
 
 void ReportDocument::addSubheading(const QString &text)
@@ -529,14 +642,19 @@ void ReportDocument::addLine(const QString &text)
     m_blocks.emplace_back(Text{text, TextStyle::Body});
 }
 
-void ReportDocument::addChart(ReportChart chart)
+void ReportDocument::addFigure(ReportChart chart)
 {
-    m_blocks.emplace_back(std::move(chart));
+    m_blocks.emplace_back(FigureRow{{Figure(std::move(chart))}});
 }
 
-void ReportDocument::addPicture(QImage picture, QString caption)
+void ReportDocument::addFigure(ReportDrawing drawing)
 {
-    m_blocks.emplace_back(Picture{std::move(picture), std::move(caption)});
+    m_blocks.emplace_back(FigureRow{{Figure(std::move(drawing))}});
+}
+
+void ReportDocument::addFigures(Figure left, Figure right)
+{
+    m_blocks.emplace_back(FigureRow{{std::move(left), std::move(right)}});
 }
 
 void ReportDocument::addTable(ReportTable table)
@@ -551,19 +669,27 @@ void ReportDocument::startNewPage()
 
 RenderedReport ReportDocument::render() const
 {
+    const PdfFinish::DocumentInformation information{
+        m_metadata.title,   m_metadata.creator,  QStringLiteral("Qt " QT_VERSION_STR),
+        m_metadata.subject, m_metadata.keywords, QDateTime::currentDateTimeUtc()};
     QByteArray bytes;
     RenderedReport report;
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
+        // PDF/A-1b: the trailer's /ID, the XMP metadata and an output intent; the report draws
+        // nothing transparent, which the mode would flatten.
+        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
         writer.setResolution(Resolution);
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        writer.setTitle(m_title);
-        writer.setCreator(m_title);
+        writer.setTitle(m_metadata.title);
+        writer.setCreator(m_metadata.creator);
+        writer.setDocumentXmpMetadata(PdfFinish::xmpMetadata(information));
         report = Renderer(*this, writer).render();
     }
-    report.pdf = bytes;
+    report.pdf =
+        PdfFinish::withDocumentInformation(PdfFinish::spacesMappedAsSpaces(bytes), information);
     return report;
 }

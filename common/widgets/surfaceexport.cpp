@@ -1,6 +1,7 @@
 #include "surfaceexport.h"
 
 #include "drawingsurface.h"
+#include "handlers.h"
 #include "latecontextmenufilter.h"
 #include "runtimeerror.h"
 #include "savefile.h"
@@ -33,8 +34,8 @@ SurfaceExport::SurfaceExport(QWidget *surface, PictureSource picture,
     setObjectName(QStringLiteral("SurfaceExport"));
     m_copy = m_menu->addAction(QStringLiteral("Копировать рисунок"));
     m_save = m_menu->addAction(QStringLiteral("Сохранить рисунок…"));
-    connect(m_copy, &QAction::triggered, this, [this] { runHandler([this] { copyPicture(); }); });
-    connect(m_save, &QAction::triggered, this, [this] { runHandler([this] { savePicture(); }); });
+    connectHandler(m_copy, &QAction::triggered, this, [this] { copyPicture(); });
+    connectHandler(m_save, &QAction::triggered, this, [this] { savePicture(); });
 
     // Both a right click and the menu key arrive as a context-menu request; those made while
     // a run held the program are dropped on the way.
@@ -87,8 +88,7 @@ QAction *SurfaceExport::addSeparator()
 QAction *SurfaceExport::addAction(const QString &text, std::function<void()> handler)
 {
     QAction *action = m_menu->addAction(text);
-    connect(action, &QAction::triggered, this,
-            [handler = std::move(handler)] { runHandler(handler); });
+    connectHandler(action, &QAction::triggered, this, std::move(handler));
     return action;
 }
 

@@ -200,6 +200,16 @@ void CamAnalysis::pressRun()
     m_form.setEnabled(Button::Run, false);
 }
 
+double CamAnalysis::pictureWidth() const
+{
+    return m_picture.Width();
+}
+
+double CamAnalysis::pictureHeight() const
+{
+    return m_picture.Height();
+}
+
 StepTableOfDoubles CamAnalysis::pressureAngles(const QString &minRadiusText,
                                                const QString &offsetText) const
 {

@@ -28,8 +28,9 @@ public:
     void pressRun();
 
     const AnalysisState &state() const { return m_state; }
-    // The entries as they stand, which a report gives beside the table.
-    const CamForm &form() const { return m_form; }
+    // The size of the mechanism picture, twips: where a run places the cam and the rod.
+    double pictureWidth() const;
+    double pictureHeight() const;
 
     // The pressure angle of every step for these radius and offset texts, from the tables of
     // the last graphs press, computed as the run computes it and failing as the run fails.

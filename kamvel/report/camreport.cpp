@@ -1,8 +1,10 @@
 #include "camreport.h"
 
 #include "camanalysis.h"
+#include "camposition.h"
 #include "designcheck.h"
 #include "inputdataform.h"
+#include "mechanismdrawing.h"
 #include "valuetablecsv.h"
 
 #include <cmath>
@@ -11,12 +13,18 @@ namespace CamReport {
 
 namespace {
 
-ReportChart diagram(const ValueTable::Data &table, QString title, QString yLabel,
+// Angles of rotation whole; lengths and the pressure angle to a hundredth.
+constexpr int AngleDecimals = 0;
+constexpr int ValueDecimals = 2;
+
+const QString Twips = QStringLiteral("твип");
+
+ReportChart diagram(const ValueTable::Data &table, QString caption, QString yLabel,
                     double ValueTable::Row::*value)
 {
     ReportChart chart;
-    chart.title = std::move(title);
-    chart.xLabel = QStringLiteral("Угол поворота кулачка φ, °");
+    chart.caption = std::move(caption);
+    chart.xLabel = QStringLiteral("φ, °");
     chart.yLabel = std::move(yLabel);
     chart.xMin = 0;
     chart.xMax = Diagrams::LastStep * ValueTable::DegreesPerStep;
@@ -28,23 +36,30 @@ ReportChart diagram(const ValueTable::Data &table, QString title, QString yLabel
 
 } // namespace
 
-QString readableNumber(double value, QChar decimalSeparator)
+QString fixedNumber(double value, int decimals, QChar decimalSeparator)
 {
-    if (!(std::abs(value) >= 1e-9))
-        return QStringLiteral("0");
-    const int digits = int(std::floor(std::log10(std::abs(value)))) + 1;
-    const int decimals = std::max(0, 4 - digits);
+    // -0.001 at two decimals would read "-0.00": a zero has no sign.
+    if (QString::number(std::abs(value), 'f', decimals).toDouble() == 0)
+        value = 0;
     QString text = QString::number(value, 'f', decimals);
-    if (decimals > 0) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    if (text == QStringLiteral("-0"))
-        text = QStringLiteral("0");
     text.replace(QLatin1Char('.'), decimalSeparator);
-    return text;
+    return ReportDocument::withMinusSign(text);
+}
+
+std::vector<std::size_t> rowsOfLargestPressureAngle(const ValueTable::Data &table)
+{
+    auto shown = [](const ValueTable::Row &row) {
+        return QString::number(std::abs(row.pressureAngleDegrees), 'f', ValueDecimals).toDouble();
+    };
+    double largest = 0;
+    for (const ValueTable::Row &row : table.rows)
+        largest = std::max(largest, shown(row));
+    std::vector<std::size_t> rows;
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        if (shown(table.rows[i]) == largest)
+            rows.push_back(i);
+    }
+    return rows;
 }
 
 ReportDocument document(const Input &input)
@@ -53,92 +68,100 @@ ReportDocument document(const Input &input)
     const ValueTable::Data &table = input.table;
     const ValueTable::Dialect dialect = ValueTable::dialectFor(input.locale);
     const QChar decimal = QLatin1Char(dialect.decimalSeparator);
-    auto number = [decimal](double value) { return readableNumber(value, decimal); };
+    auto value = [decimal](double v) { return fixedNumber(v, ValueDecimals, decimal); };
+    auto angle = [decimal](double v) { return fixedNumber(v, AngleDecimals, decimal); };
     // The data as entered, every digit kept, as the table of values writes it.
-    auto exact = [&dialect](double value) { return ValueTable::numberText(value, dialect); };
+    auto exact = [&dialect](double v) {
+        return ReportDocument::withMinusSign(ValueTable::numberText(v, dialect));
+    };
+    auto length = [&](double v) { return QStringLiteral("%1 %2").arg(exact(v), Twips); };
 
-    ReportDocument report(QStringLiteral("Лабораторная работа №6"), decimal);
-    report.addHeading(Label1.captionText().trimmed());
-    report.addSubheading(QStringLiteral("Кинематический анализ кулачкового механизма"));
-    report.addLine(QStringLiteral("Отчёт сохранён %1")
-                       .arg(input.savedAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
+    ReportDocument report({QStringLiteral("Лабораторная работа №6"),
+                           QStringLiteral("kamvel 1.0"),
+                           QStringLiteral("Кинематический анализ кулачкового механизма"),
+                           {QStringLiteral("кулачковый механизм"), QStringLiteral("толкатель"),
+                            QStringLiteral("угол давления"), QStringLiteral("дезаксиал"),
+                            QStringLiteral("лабораторная работа")}},
+                          decimal);
+    report.addTitleBlock(Label1.captionText().trimmed(),
+                         QStringLiteral("Кинематический анализ кулачкового механизма"),
+                         input.savedAt);
+
     report.addSubheading(QStringLiteral("Исходные данные"));
+    report.addLine(QStringLiteral("Длины — в твипах чертежа (1 твип = 1/1440 дюйма ≈ 0") + decimal +
+                   QStringLiteral("0176 мм)."));
     report.addLine(
-        QStringLiteral("%1: %2").arg(Label2.captionText().trimmed(), exact(table.minRadius)));
+        QStringLiteral("%1 r0 = %2").arg(Label2.captionText().trimmed(), length(table.minRadius)));
     report.addLine(
-        QStringLiteral("%1: %2").arg(Label3.captionText().trimmed(), exact(table.offset)));
-    report.addLine(QStringLiteral("%1: %2").arg(Label4.captionText().trimmed(), input.pauseText));
-    report.addLine(
-        QStringLiteral("%1: %2").arg(Label5.captionText().trimmed(), input.revolutionsText));
-    report.addLine(QStringLiteral("%1: %2").arg(Labelybel.captionText().trimmed(),
-                                                exact(table.magnification)));
-    report.addLine(QStringLiteral("Закон движения: %1").arg(table.law));
+        QStringLiteral("%1 e = %2").arg(Label3.captionText().trimmed(), length(table.offset)));
+    report.addLine(QStringLiteral("Увеличение диаграмм (наибольшее перемещение) m = %1")
+                       .arg(length(table.magnification)));
+    report.addLine(QStringLiteral("Закон движения толкателя: %1").arg(table.law));
 
-    report.addChart(diagram(table, QStringLiteral("Перемещение толкателя"), QStringLiteral("s"),
-                            &ValueTable::Row::lift));
-    report.addChart(diagram(table, QStringLiteral("Аналог скорости"), QStringLiteral("v"),
-                            &ValueTable::Row::velocityAnalogue));
-    report.addChart(diagram(table, QStringLiteral("Аналог ускорения"), QStringLiteral("a"),
-                            &ValueTable::Row::accelerationAnalogue));
+    report.addFigure(diagram(table, QStringLiteral("Диаграмма перемещения толкателя"),
+                             QStringLiteral("s, твип"), &ValueTable::Row::lift));
+    report.addFigure(diagram(table, QStringLiteral("Диаграмма аналога скорости толкателя"),
+                             QStringLiteral("v, твип"), &ValueTable::Row::velocityAnalogue));
+    report.addFigure(diagram(table, QStringLiteral("Диаграмма аналога ускорения толкателя"),
+                             QStringLiteral("a, твип"), &ValueTable::Row::accelerationAnalogue));
 
     const ValueTable::Extreme extreme = ValueTable::largestPressureAngle(table);
     const QString largest =
-        QStringLiteral("α max = %1 ° при φ = %2 °")
-            .arg(number(extreme.absolutePressureAngleDegrees), number(extreme.row->angleDegrees));
+        QStringLiteral("α max = %1° при φ = %2°")
+            .arg(value(extreme.absolutePressureAngleDegrees), angle(extreme.row->angleDegrees));
     ReportChart pressure = diagram(table, QStringLiteral("Угол давления"), QStringLiteral("α, °"),
                                    &ValueTable::Row::pressureAngleDegrees);
     pressure.mark = QPointF(extreme.row->angleDegrees, extreme.row->pressureAngleDegrees);
     pressure.markText = largest;
-    report.addChart(std::move(pressure));
+    const double allowed = DesignCheck::AllowedPressureAngleDegrees;
+    pressure.referenceLines = {
+        {allowed, QStringLiteral("допускаемый угол %1°").arg(angle(allowed))},
+        {-allowed, QStringLiteral("%1°").arg(angle(-allowed))}};
 
-    report.addPicture(input.mechanism,
-                      QStringLiteral("Кулачковый механизм (последний рисунок «%1»)")
-                          .arg(QString::fromUtf8(Маховик.name)));
+    const CamPosition position = endPosition(table, input.picture.width(), input.picture.height());
+    report.addFigures(
+        std::move(pressure),
+        MechanismDrawing::drawing(
+            position, QStringLiteral("Кулачковый механизм (r0 = %1, e = %2), положение φ = 0°")
+                          .arg(length(table.minRadius), length(table.offset))));
 
-    report.startNewPage();
-    report.addSubheading(QStringLiteral("Таблица значений"));
-    ReportTable values;
-    values.header = {QStringLiteral("Шаг"),
-                     QStringLiteral("Угол поворота, град"),
-                     QStringLiteral("Перемещение"),
-                     QStringLiteral("Аналог скорости"),
-                     QStringLiteral("Аналог ускорения"),
-                     QStringLiteral("Угол давления, град")};
-    for (const ValueTable::Row &row : table.rows)
-        values.rows.push_back({QString::number(row.step), number(row.angleDegrees),
-                               number(row.lift), number(row.velocityAnalogue),
-                               number(row.accelerationAnalogue), number(row.pressureAngleDegrees)});
-    values.emphasisedRow = std::size_t(extreme.row - table.rows.data());
-    report.addTable(std::move(values));
     report.addSubheading(QStringLiteral("Проверка по углу давления"));
     report.addLine(QStringLiteral("Наибольший по модулю угол давления: %1").arg(largest));
-
-    const DesignCheck::Result check = DesignCheck::check(table, input.offsetText);
-    const QString allowed = QStringLiteral("Допускаемый угол давления %1°")
-                                .arg(number(DesignCheck::AllowedPressureAngleDegrees));
+    const DesignCheck::Result check = DesignCheck::check(table);
     const QString verdict =
         check.withinAllowed ? QStringLiteral("не превышен") : QStringLiteral("превышен");
     QString radius = QStringLiteral("нет такого радиуса");
-    if (check.smallestRadius) {
-        radius = QString::number(*check.smallestRadius, 'f', 1);
-        radius.replace(QLatin1Char('.'), decimal);
-    }
-    report.addLine(
-        QStringLiteral("%1 %2; наименьший радиус кулачка, при котором он не превышен: %3")
-            .arg(allowed, verdict, radius));
+    if (check.smallestRadius)
+        radius = QStringLiteral("%1 %2").arg(fixedNumber(*check.smallestRadius, 1, decimal), Twips);
+    report.addLine(QStringLiteral("Допускаемый угол давления %1° %2; наименьший радиус кулачка, "
+                                  "при котором он не превышен: %3")
+                       .arg(angle(allowed), verdict, radius));
+
+    ReportTable values;
+    values.caption = QStringLiteral("Перемещение, аналоги скорости и ускорения толкателя, угол "
+                                    "давления");
+    values.header = {QStringLiteral("Шаг"),
+                     QStringLiteral("Угол поворота φ, °"),
+                     QStringLiteral("Перемещение s, твип"),
+                     QStringLiteral("Аналог скорости v, твип"),
+                     QStringLiteral("Аналог ускорения a, твип"),
+                     QStringLiteral("Угол давления α, °")};
+    for (const ValueTable::Row &row : table.rows)
+        values.rows.push_back({QString::number(row.step), angle(row.angleDegrees), value(row.lift),
+                               value(row.velocityAnalogue), value(row.accelerationAnalogue),
+                               value(row.pressureAngleDegrees)});
+    values.columnWeights = {0.7, 1, 1.2, 1.2, 1.2, 1};
+    values.emphasisedRows = rowsOfLargestPressureAngle(table);
+    report.addTable(std::move(values));
+    report.addLine(QStringLiteral("Выделены строки наибольшего по модулю угла давления."));
     return report;
 }
 
-Input inputOf(const CamAnalysis &analysis, const QImage &mechanism, const QDateTime &savedAt,
-              const QLocale &locale)
+Input inputOf(const CamAnalysis &analysis, const QDateTime &savedAt, const QLocale &locale)
 {
-    using Box = CamForm::Box;
     Input input;
     input.table = analysis.valueTable();
-    input.offsetText = analysis.form().text(Box::Offset);
-    input.pauseText = analysis.form().text(Box::Pause);
-    input.revolutionsText = analysis.form().text(Box::Revolutions);
-    input.mechanism = mechanism;
+    input.picture = QSizeF(analysis.pictureWidth(), analysis.pictureHeight());
     input.savedAt = savedAt;
     input.locale = locale;
     return input;

@@ -6,15 +6,15 @@
 #include <QByteArray>
 #include <QChar>
 #include <QDateTime>
-#include <QImage>
 #include <QLocale>
+#include <QSizeF>
 #include <QString>
 
 class CamAnalysis;
 
-// kamvel's lab report: the data, the three diagrams and the pressure angle drawn from the table
-// of values, the last picture of the mechanism, the table itself and the check of the design
-// against the allowed pressure angle.
+// kamvel's lab report: the title block, the data, the three diagrams and the pressure angle
+// drawn from the table of values, the mechanism of the same data drawn as vectors, the check of
+// the design against the allowed pressure angle and the table itself.
 namespace CamReport {
 
 struct Input
@@ -22,25 +22,23 @@ struct Input
     // The table as "Сохранить таблицу значений…" saves it: the radius, offset, magnification and
     // law it was computed from and its 91 rows.
     ValueTable::Data table;
-    // The offset box's text the table's pressure angles were computed from; the design check
-    // reads it as the run does.
-    QString offsetText;
-    QString pauseText;       // "цикл" as it stands
-    QString revolutionsText; // "обороты" as it stands
-    QImage mechanism;        // the picture of Маховик, as its copy gives it
+    QSizeF picture; // of the mechanism picture, twips: where a run puts the cam and the rod
     QDateTime savedAt;
     QLocale locale; // the decimal separator follows the CSV's rule for it
 };
 
 // The report of an analysis as it stands when it is saved: its table of values, made as the table
 // is made and failing as the table fails (so a bad radius or offset is reported before anything
-// else happens), the entries as typed, and the mechanism picture as its copy gives it.
-Input inputOf(const CamAnalysis &analysis, const QImage &mechanism, const QDateTime &savedAt,
+// else happens).
+Input inputOf(const CamAnalysis &analysis, const QDateTime &savedAt,
               const QLocale &locale = QLocale());
 
-// Four significant digits for reading, no exponent, the given decimal separator; what the sine
-// of the law leaves below 1e-9 of a value that is 0 reads as 0.
-QString readableNumber(double value, QChar decimalSeparator);
+// A number with a fixed count of decimals, trailing zeros kept, the given decimal separator and
+// the minus sign U+2212; what rounds to zero reads without a sign.
+QString fixedNumber(double value, int decimals, QChar decimalSeparator);
+
+// The rows whose |α|, at the two decimals the table shows, equals the largest.
+std::vector<std::size_t> rowsOfLargestPressureAngle(const ValueTable::Data &table);
 
 ReportDocument document(const Input &input);
 inline QByteArray pdf(const Input &input)

@@ -1,7 +1,6 @@
 #include "designcheck.h"
 
 #include "camrun.h"
-#include "numbers.h"
 #include "runtimeerror.h"
 
 #include <algorithm>
@@ -30,10 +29,10 @@ bool keepsWithinAllowed(const ValueTable::Data &table, double radius, double off
 
 } // namespace
 
-std::optional<double> smallestRadius(const ValueTable::Data &table, const QString &offsetText)
+std::optional<double> smallestRadius(const ValueTable::Data &table)
 {
     // Counted in tenths, whole numbers that a double holds exactly up to 2^53.
-    const double signedOffset = TextToDouble(offsetText);
+    const double signedOffset = table.offset;
     const double offset = std::abs(signedOffset);
     auto keeps = [&](double tenths) {
         return keepsWithinAllowed(table, tenths * RadiusResolution, signedOffset);
@@ -54,12 +53,12 @@ std::optional<double> smallestRadius(const ValueTable::Data &table, const QStrin
     return high * RadiusResolution;
 }
 
-Result check(const ValueTable::Data &table, const QString &offsetText)
+Result check(const ValueTable::Data &table)
 {
     const ValueTable::Extreme extreme = ValueTable::largestPressureAngle(table);
     return {extreme.absolutePressureAngleDegrees, extreme.row->angleDegrees,
             extreme.absolutePressureAngleDegrees <= AllowedPressureAngleDegrees,
-            smallestRadius(table, offsetText)};
+            smallestRadius(table)};
 }
 
 } // namespace DesignCheck

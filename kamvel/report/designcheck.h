@@ -2,8 +2,6 @@
 
 #include "valuetable.h"
 
-#include <QString>
-
 #include <optional>
 
 // The check of a design against the pressure angle customary for a translating follower: the
@@ -16,10 +14,10 @@ inline constexpr double AllowedPressureAngleDegrees = 30;
 inline constexpr double RadiusResolution = 0.1;
 
 // The smallest multiple of RadiusResolution that, as the minimum radius, keeps |α| within the
-// allowed angle at every step of the table's displacement and velocity analogue, with the offset
-// text read as the run reads it. |α| falls as the radius grows, so a bisection finds it. None when
+// allowed angle at every step of the table's displacement and velocity analogue, for the table's
+// offset. |α| falls as the radius grows, so a bisection finds it. None when
 // no radius a double can hold does.
-std::optional<double> smallestRadius(const ValueTable::Data &table, const QString &offsetText);
+std::optional<double> smallestRadius(const ValueTable::Data &table);
 
 struct Result
 {
@@ -28,6 +26,6 @@ struct Result
     bool withinAllowed;
     std::optional<double> smallestRadius;
 };
-Result check(const ValueTable::Data &table, const QString &offsetText);
+Result check(const ValueTable::Data &table);
 
 } // namespace DesignCheck

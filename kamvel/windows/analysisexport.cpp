@@ -3,28 +3,19 @@
 #include "camanalysis.h"
 #include "camreport.h"
 #include "dialogs.h"
-#include "drawingsurface.h"
+#include "picturemenus.h"
 #include "savefile.h"
-#include "surfaceexport.h"
 #include "valuetablecsv.h"
-
-#include <utility>
 
 namespace AnalysisExport {
 
 void attach(DrawingSurface *panel, DrawingSurface *picture, const CamAnalysis &analysis)
 {
-    const std::pair<DrawingSurface *, QString> pictures[] = {
-        {panel, QStringLiteral("kamvel-графики.png")},
-        {picture, QStringLiteral("kamvel-механизм.png")}};
-    for (const auto &[surface, proposedName] : pictures) {
-        SurfaceExport *menu = SurfaceExport::attach(surface, proposedName);
-        menu->addSeparator();
-        menu->addAction(QStringLiteral("Сохранить таблицу значений…"),
-                        [&analysis] { saveValueTable(analysis); });
-        menu->addAction(QStringLiteral("Сохранить отчёт (PDF)…"),
-                        [&analysis, picture] { saveReport(analysis, *picture); });
-    }
+    PictureMenus::attach({{panel, QStringLiteral("kamvel-графики.png")},
+                          {picture, QStringLiteral("kamvel-механизм.png")}},
+                         {{QStringLiteral("Сохранить таблицу значений…"),
+                           [&analysis] { saveValueTable(analysis); }}},
+                         [&analysis] { saveReport(analysis); });
 }
 
 namespace {
@@ -53,17 +44,15 @@ bool saveValueTable(const CamAnalysis &analysis)
                              [&table] { return table; });
 }
 
-bool saveReport(const CamAnalysis &analysis, const DrawingSurface &picture)
+bool saveReport(const CamAnalysis &analysis)
 {
     if (refusedBeforeGraphs(analysis, QStringLiteral("Отчёт")))
         return false;
     // As for the table: texts the pressure angles cannot be computed from are reported before
     // the dialog opens.
-    const CamReport::Input input = CamReport::inputOf(
-        analysis, SurfaceExport::shownPicture(picture), QDateTime::currentDateTime());
-    return saveThroughDialog({QStringLiteral("Сохранить отчёт"), QStringLiteral("kamvel-отчёт.pdf"),
-                              QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("pdf")},
-                             [&input] { return CamReport::pdf(input); });
+    const CamReport::Input input = CamReport::inputOf(analysis, QDateTime::currentDateTime());
+    return PictureMenus::saveReport(QStringLiteral("kamvel-отчёт.pdf"),
+                                    [&input] { return CamReport::pdf(input); });
 }
 
 } // namespace AnalysisExport

@@ -18,8 +18,8 @@ void attach(DrawingSurface *panel, DrawingSurface *picture, const CamAnalysis &a
 bool saveValueTable(const CamAnalysis &analysis);
 
 // Saves the lab report as a PDF file where the save dialog says: the table of values with its
-// diagrams, what the mechanism picture shows now, and the check of the design. It refuses as
-// saveValueTable does, before the dialog opens. True when a file was written.
-bool saveReport(const CamAnalysis &analysis, const DrawingSurface &picture);
+// diagrams, the mechanism of the same data drawn as vectors, and the check of the design. It
+// refuses as saveValueTable does, before the dialog opens. True when a file was written.
+bool saveReport(const CamAnalysis &analysis);
 
 } // namespace AnalysisExport

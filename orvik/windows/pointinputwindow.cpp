@@ -8,11 +8,10 @@
 #include "handlers.h"
 #include "numbers.h"
 #include "orvikreport.h"
+#include "picturemenus.h"
 #include "pointinputform.h"
 #include "randomsequence.h"
-#include "savefile.h"
 #include "stroke.h"
-#include "surfaceexport.h"
 #include "svgicon.h"
 #include "twipsmapper.h"
 #include "windowmanagertitle.h"
@@ -110,14 +109,9 @@ void PointInputWindow::createControls()
     График = makeSurface(this, PointInputForm::График, Qt::StrongFocus);
     Маховик = makeSurface(this, PointInputForm::Маховик, Qt::StrongFocus);
 
-    const std::pair<DrawingSurface *, QString> pictures[] = {
-        {График, QStringLiteral("orvik-график.png")},
-        {Маховик, QStringLiteral("orvik-маховик.png")}};
-    for (const auto &[surface, proposedName] : pictures) {
-        SurfaceExport *menu = SurfaceExport::attach(surface, proposedName);
-        menu->addSeparator();
-        menu->addAction(QStringLiteral("Сохранить отчёт (PDF)…"), [this] { saveReport(); });
-    }
+    PictureMenus::attach({{График, QStringLiteral("orvik-график.png")},
+                          {Маховик, QStringLiteral("orvik-маховик.png")}},
+                         {}, [this] { saveReport(); });
 }
 
 void PointInputWindow::createGraphDecorations()
@@ -207,6 +201,7 @@ void PointInputWindow::Command2_Click()
         for (const Stroke &stroke : frame.erased)
             drawStroke(Маховик->canvas(), stroke);
     }
+    m_flywheelRun = true;
 }
 
 // Written whatever the fields hold: the report itself names a field graph #1 would refuse.
@@ -216,12 +211,10 @@ bool PointInputWindow::saveReport() const
     const std::array<QLineEdit *, 10> all = fields();
     for (std::size_t i = 0; i < all.size(); ++i)
         input.ordinateTexts[i] = all[i]->text();
-    input.graph = SurfaceExport::shownPicture(*График);
-    input.flywheel = SurfaceExport::shownPicture(*Маховик);
+    input.flywheelRun = m_flywheelRun;
     input.savedAt = QDateTime::currentDateTime();
-    return saveThroughDialog({QStringLiteral("Сохранить отчёт"), QStringLiteral("orvik-отчёт.pdf"),
-                              QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("pdf")},
-                             [&input] { return OrvikReport::pdf(input); });
+    return PictureMenus::saveReport(QStringLiteral("orvik-отчёт.pdf"),
+                                    [&input] { return OrvikReport::pdf(input); });
 }
 
 void PointInputWindow::Command3_Click()

@@ -46,7 +46,8 @@ private:
     void Command2_Click();
     void Command3_Click();
 
-    // The report of the context menus: the ten fields as they stand and both pictures as shown.
+    // The report of the context menus: the ten fields as they stand, the graphs drawn from them
+    // and the flywheel where its last run ended.
     bool saveReport() const;
 
     RandomSequence &m_random;
@@ -54,6 +55,7 @@ private:
     HeightTable graph1_y;
     HeightTable graph2_y;
     AngleTable graph2_ang;
+    bool m_flywheelRun = false; // a flywheel run has ended
 
     QLabel *Label1 = nullptr;
     std::array<QLabel *, 10> m_fieldLabels{}; // Label2 .. Label11

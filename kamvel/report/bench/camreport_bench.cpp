@@ -16,7 +16,7 @@ CamReport::Input defaultReport()
     FakeCamForm form;
     form.pressGraphs();
     form.pressRun();
-    return CamReport::inputOf(form.analysis, form.picture.image(), QDateTime::currentDateTime(),
+    return CamReport::inputOf(form.analysis, QDateTime::currentDateTime(),
                               QLocale(QLocale::Russian, QLocale::Russia));
 }
 

@@ -62,8 +62,8 @@ TEST_P(DesignCheckTest, FindsTheLargestAngleAndTheSmallestRadiusThatKeepsItWithi
                                      std::sqrt(c.radius * c.radius - c.offset * c.offset)) *
                            180 / std::numbers::pi;
 
-    const DesignCheck::Result result = DesignCheck::check(
-        sineTable(c.magnification, c.offset, c.radius), QString::number(c.offset));
+    const DesignCheck::Result result =
+        DesignCheck::check(sineTable(c.magnification, c.offset, c.radius));
 
     EXPECT_NEAR(result.largestPressureAngleDegrees, largest, 1e-9);
     EXPECT_EQ(result.angleOfRotationDegrees, c.offset > 0 ? 360 : 0);
@@ -87,31 +87,36 @@ INSTANTIATE_TEST_SUITE_P(
         DesignCase{"offset_as_large_as_the_magnification", 500, 500, 550, false, 1802.8}),
     [](const testing::TestParamInfo<DesignCase> &info) { return std::string(info.param.name); });
 
-TEST(ReadableNumber, RoundsToFourSignificantDigitsWithoutExponent)
+TEST(FixedNumber, KeepsItsDecimalsTheMinusSignAndNoSignedZero)
 {
     struct Case
     {
         double value;
+        int decimals;
         const char *comma;
     };
     const Case cases[] = {
-        {0, "0"},
-        {-0.0, "0"},
-        // 500 · sin(3.14159265358979), the lift at the end of the motion
-        {500 * std::sin(3.14159265358979), "0"},
-        {42.27368900609374, "42,27"},
-        {-42.27368900609374, "-42,27"},
-        {500, "500"},
-        {17.449748351250485, "17,45"},
-        {0.000123456, "0,0001235"},
-        {999.96, "1000"},
-        {12345.6, "12346"},
+        {0, 2, "0,00"},
+        {-0.0, 2, "0,00"},
+        // 500 · sin(3.14159265358979), the lift at the end of the motion, and its negative
+        {500 * std::sin(3.14159265358979), 2, "0,00"},
+        {-500 * std::sin(3.14159265358979), 2, "0,00"},
+        {42.27368900609374, 2, "42,27"},
+        {-42.27368900609374, 2, "\u221242,27"},
+        {30.3, 2, "30,30"},
+        {104, 2, "104,00"},
+        {36.7, 2, "36,70"},
+        {-0.004, 2, "0,00"},
+        {-0.005001, 2, "\u22120,01"},
+        {356, 0, "356"},
+        {866.1, 1, "866,1"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(CamReport::readableNumber(c.value, QLatin1Char(',')), QString::fromUtf8(c.comma))
+        const QString expected = QString::fromUtf8(c.comma);
+        EXPECT_EQ(CamReport::fixedNumber(c.value, c.decimals, QLatin1Char(',')), expected)
             << c.value;
-        EXPECT_EQ(CamReport::readableNumber(c.value, QLatin1Char('.')),
-                  QString::fromUtf8(c.comma).replace(QLatin1Char(','), QLatin1Char('.')))
+        EXPECT_EQ(CamReport::fixedNumber(c.value, c.decimals, QLatin1Char('.')),
+                  QString(expected).replace(QLatin1Char(','), QLatin1Char('.')))
             << c.value;
     }
 }
