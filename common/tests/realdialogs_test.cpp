@@ -1,7 +1,7 @@
 // The real Qt dialogs behind MsgBox and InputBox, answered the way a user would.
 #include "dialogs.h"
-#include "savefile.h"
 #include "qtprinters.h"
+#include "savefile.h"
 
 #include <gtest/gtest.h>
 
