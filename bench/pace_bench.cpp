@@ -79,7 +79,8 @@ void BM_KamvelRun(benchmark::State &state)
         total += seconds;
     }
     reportPace(state, total,
-               static_cast<long long>(std::floor(revolutions)) * (Diagrams::LastStep + 1), lastCount);
+               static_cast<long long>(std::floor(revolutions)) * (Diagrams::LastStep + 1),
+               lastCount);
 }
 BENCHMARK(BM_KamvelRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -4,9 +4,12 @@
 # committed state and runs scripts/test.sh, which installs what it needs. With --extra-fonts the
 # system has more fonts than the set-up installs, which must change no test's result. Slow and
 # needs a Debian mirror, so it is not part of the test command:
-#   scripts/check-fresh-system.sh [--extra-fonts] [folder for the new system]
+#   scripts/check-fresh-system.sh [--extra-fonts] [folder for the new system] [command...]
+# Each command (a shell command line, scripts/test.sh when none is given) runs in the clone in
+# turn, and the time it took is printed, for example
+#   scripts/check-fresh-system.sh /tmp/debian 'scripts/run.sh kamvel --version' scripts/test.sh
 # The mirror is the one this machine's apt uses for bookworm (CAMLAB_DEBIAN_MIRROR overrides it).
-# The exit status is that of scripts/test.sh in the new system.
+# The exit status is that of the first command that fails in the new system, else 0.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 suite=bookworm
@@ -17,6 +20,9 @@ if [ "${1:-}" = --extra-fonts ]; then
     shift
 fi
 target="${1:-$(mktemp -d)}"
+[ $# -eq 0 ] || shift
+commands=("$@")
+[ ${#commands[@]} -gt 0 ] || commands=(scripts/test.sh)
 [ "$(id -u)" -eq 0 ] || { echo "check-fresh-system: run as root (debootstrap and chroot)" >&2; exit 1; }
 command -v debootstrap >/dev/null || apt-get install -y -q debootstrap
 
@@ -62,7 +68,11 @@ in_system chown -R student: /tmp/camlab.git
 in_system sudo -u student git clone --quiet /tmp/camlab.git /home/student/camlab
 in_system sudo -u student git -C /home/student/camlab checkout --quiet "$commit"
 echo "check-fresh-system: testing $commit"
-status=0
-in_system sudo -u student -i sh -c 'cd camlab && scripts/test.sh' || status=$?
-echo "check-fresh-system: scripts/test.sh exited with $status"
-exit "$status"
+for command in "${commands[@]}"; do
+    status=0
+    started=$(date +%s)
+    in_system sudo -u student -i sh -c "cd camlab && $command" || status=$?
+    seconds=$(($(date +%s) - started))
+    echo "check-fresh-system: $command exited with $status after $((seconds / 60)) min $((seconds % 60)) s"
+    [ "$status" -eq 0 ] || exit "$status"
+done

@@ -21,8 +21,8 @@ QT_QPA_PLATFORM=xcb "$here/with-xvfb.sh" "$bench" \
 python3 - "$json" <<'PY'
 import json, sys
 
-targets = {"BM_KamvelRun": ("kamvel, one default revolution", 1.05),
-           "BM_FlywheelRun": ("orvik, the flywheel", 1.02),
+targets = {"BM_KamvelRun": ("kamvel, one default revolution", 1.02),
+           "BM_FlywheelRun": ("orvik, the flywheel", 1.015),
            "BM_KamvelPausesAlone": ("kamvel's pauses with nothing drawn", None)}
 for run in json.load(open(sys.argv[1]))["benchmarks"]:
     if run.get("aggregate_name") != "median":

@@ -35,5 +35,7 @@ public:
 };
 
 // The pause of the animations: everything drawn so far is put on the screen, then the count runs
-// from 0 up to lastCount as countPaced does, on the steady clock.
+// from 0 up to lastCount as countPaced does, on the steady clock, with its due times measured
+// from the moment of the call: the time it takes to put the drawing on the screen is part of the
+// pause. A replacement Pause is held after the drawing is on the screen.
 void BusyPause(double lastCount);

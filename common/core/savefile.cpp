@@ -18,23 +18,29 @@ namespace {
 
 struct Reason
 {
-    const char *english;
+    int error;
     const char *russian;
 };
 
-// The system's texts that Qt's translations leave in English.
+// The program's own words for the errors a save meets, by error number: the system's text for
+// them depends on the locale, and the C library's Russian differs from these.
 constexpr Reason Reasons[] = {
-    {"Permission denied", "Доступ запрещён"},
-    {"Operation not permitted", "Операция не разрешена"},
-    {"No such file or directory", "Файл или каталог не существует"},
-    {"No space left on device", "На диске не осталось свободного места"},
-    {"Disk quota exceeded", "Превышена дисковая квота"},
-    {"Read-only file system", "Файловая система доступна только для чтения"},
-    {"File name too long", "Слишком длинное имя файла"},
-    {"Not a directory", "Путь проходит через файл, а не каталог"},
-    {"Is a directory", "Имя файла ссылается на каталог"},
-    {"Input/output error", "Ошибка ввода-вывода"},
-    {"Too many open files", "Открыто слишком много файлов"},
+    {EACCES, "Доступ запрещён"},
+    {EPERM, "Операция не разрешена"},
+    {ENOENT, "Файл или каталог не существует"},
+    {ENOSPC, "На диске не осталось свободного места"},
+    {EDQUOT, "Превышена дисковая квота"},
+    {EFBIG, "Файл слишком велик"},
+    {EROFS, "Файловая система доступна только для чтения"},
+    {ENAMETOOLONG, "Слишком длинное имя файла"},
+    {ENOTDIR, "Путь проходит через файл, а не каталог"},
+    {EISDIR, "Имя файла ссылается на каталог"},
+    {ELOOP, "Слишком много символических ссылок в пути"},
+    {EBUSY, "Файл или устройство занято"},
+    {ETXTBSY, "Файл занят"},
+    {EIO, "Ошибка ввода-вывода"},
+    {EMFILE, "Открыто слишком много файлов"},
+    {ENFILE, "Открыто слишком много файлов"},
 };
 
 // Held in memory only: the programs promise to keep nothing after they close.
@@ -50,12 +56,6 @@ bool report(const QString &path, const QString &reason)
                .arg(QDir::toNativeSeparators(path), reason),
            MsgBoxStyle::Critical, QStringLiteral("Сохранение файла"));
     return false;
-}
-
-// The reason the system gives for an error number, in Russian.
-QString systemReason(int error)
-{
-    return fileErrorReason(qt_error_string(error));
 }
 
 // A new file with a short name of its own in the target's folder, so that a target of any name
@@ -135,13 +135,13 @@ private:
 
 } // namespace
 
-QString fileErrorReason(const QString &qtErrorText)
+QString fileErrorReason(int error)
 {
     for (const Reason &reason : Reasons) {
-        if (qtErrorText.compare(QLatin1String(reason.english), Qt::CaseInsensitive) == 0)
+        if (reason.error == error)
             return QString::fromUtf8(reason.russian);
     }
-    return qtErrorText;
+    return QStringLiteral("Системная ошибка %1 (%2)").arg(error).arg(qt_error_string(error));
 }
 
 QString saveFolder()
@@ -173,14 +173,14 @@ bool writeWholeFile(const QString &path, const QByteArray &contents)
         existing.isSymLink() && existing.exists() ? existing.canonicalFilePath() : path;
     TemporaryFile temporary;
     if (const int error = temporary.create(QFileInfo(target).absolutePath()))
-        return report(path, systemReason(error));
+        return report(path, fileErrorReason(error));
     struct stat old;
     if (::stat(QFile::encodeName(target).constData(), &old) == 0)
         ::fchmod(temporary.descriptor(), old.st_mode & 07777);
     if (const int error = temporary.write(contents))
-        return report(path, systemReason(error));
+        return report(path, fileErrorReason(error));
     if (const int error = temporary.renameOver(target))
-        return report(path, systemReason(error));
+        return report(path, fileErrorReason(error));
     return true;
 }
 

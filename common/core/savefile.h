@@ -7,9 +7,9 @@
 
 #include <functional>
 
-// The Russian reason for a failed file operation, from the text Qt gives for it (which names
-// the common system errors in English when no translation has them).
-QString fileErrorReason(const QString &qtErrorText);
+// The Russian reason for a failed file operation, from its error number (errno), the same in every
+// locale. A rare error the program has no words for is named by its number and the system's text.
+QString fileErrorReason(int error);
 
 // Writes the file whole or not at all: an existing file is replaced only once the new contents
 // are complete, and a failure leaves nothing behind. A failure is reported in a message box that

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <clocale>
 #include <string>
 
 namespace {
@@ -113,22 +115,67 @@ TEST(WholeFileFailure, GivesTheSystemsReason)
             << box.text.toStdString();
 }
 
-TEST(FileErrorReason, IsRussianForTheCommonSystemErrors)
+TEST(FileErrorReason, IsTheProgramsOwnWordsForTheErrorNumber)
 {
     const struct
     {
-        const char *qt;
+        int error;
         const char *russian;
     } cases[] = {
-        {"No space left on device", "На диске не осталось свободного места"},
-        {"Permission denied", "Доступ запрещён"},
-        {"Read-only file system", "Файловая система доступна только для чтения"},
-        {"Operation not permitted", "Операция не разрешена"},
-        {"Доступ запрещён", "Доступ запрещён"},
-        {"Some rare failure", "Some rare failure"},
+        {ENOSPC, "На диске не осталось свободного места"},      {EACCES, "Доступ запрещён"},
+        {EROFS, "Файловая система доступна только для чтения"}, {EPERM, "Операция не разрешена"},
+        {ENOTDIR, "Путь проходит через файл, а не каталог"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(fileErrorReason(QString::fromUtf8(c.qt)), QString::fromUtf8(c.russian)) << c.qt;
+        EXPECT_EQ(fileErrorReason(c.error), QString::fromUtf8(c.russian)) << c.error;
+    // A rare error is still named, by its number.
+    EXPECT_TRUE(
+        fileErrorReason(EXDEV).startsWith(QStringLiteral("Системная ошибка %1 (").arg(EXDEV)))
+        << fileErrorReason(EXDEV).toStdString();
 }
+
+// The C library's own texts for the errors follow the locale (its Russian for ENOTDIR is "Это не
+// каталог"); the reason a save gives is the same in every locale.
+class SaveInLocale : public testing::TestWithParam<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        previous = std::setlocale(LC_MESSAGES, nullptr);
+        if (!std::setlocale(LC_MESSAGES, GetParam()))
+            GTEST_SKIP() << "no " << GetParam() << " locale";
+    }
+    void TearDown() override { std::setlocale(LC_MESSAGES, previous.c_str()); }
+
+    std::string previous;
+};
+
+TEST_P(SaveInLocale, ThroughARegularFileGivesTheProgramsReason)
+{
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    const QString regular = QDir(folder.path()).filePath(QStringLiteral("обычный-файл.txt"));
+    QFile file(regular);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("text");
+    file.close();
+    const QString path = QDir(regular).filePath(QStringLiteral("рисунок.png"));
+
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
+    EXPECT_FALSE(writeWholeFile(path, "picture"));
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(
+        dialogs.asked()[0].text,
+        QStringLiteral("Не удалось сохранить файл «%1».\nПуть проходит через файл, а не каталог")
+            .arg(path));
+    EXPECT_EQ(readAll(regular), "text");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("обычный-файл.txt")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SaveInLocale, testing::Values("ru_RU.UTF-8", "C.UTF-8"),
+                         [](const testing::TestParamInfo<const char *> &info) {
+                             return info.index == 0 ? std::string("Russian") : std::string("C");
+                         });
 
 } // namespace

@@ -2,6 +2,7 @@
 // still busy, before it returns to the event loop.
 #include "busypause.h"
 #include "drawingsurface.h"
+#include "scopedreplacement.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,9 @@
 
 #include <xcb/xcb.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -43,6 +42,19 @@ std::optional<std::uint32_t> serverPixel(int x, int y)
     return pixel;
 }
 
+// Reads the pixel until the X server shows `expected` there, or a generous time has passed; the
+// last pixel read. The server need not have handled the program's requests yet when another
+// client asks, so one reading could come too early.
+std::optional<std::uint32_t> serverPixelOnceShown(const QPoint &where, std::uint32_t expected)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::optional<std::uint32_t> pixel;
+    do {
+        pixel = serverPixel(where.x(), where.y());
+    } while (pixel != expected && std::chrono::steady_clock::now() < giveUp);
+    return pixel;
+}
+
 class XDisplayTest : public testing::Test
 {
 protected:
@@ -54,7 +66,12 @@ protected:
         surface->move(20, 20);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(100);
+        // The surface's background is on the screen.
+        const QPoint centre = onScreen(1500, 1500);
+        const std::uint32_t background =
+            surface->canvas().image().pixel(surface->mapFromGlobal(centre)) & 0xFFFFFFu;
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return serverPixel(centre.x(), centre.y()) == background; }));
     }
     // The screen position of a twip position on the surface.
     QPoint onScreen(double x, double y) const
@@ -72,20 +89,24 @@ TEST_F(XDisplayTest, DrawingIsOnTheScreenDuringTheBusyPause)
     const QPoint where = onScreen(1500, 1500);
     ASSERT_NE(serverPixel(where.x(), where.y()), std::optional<std::uint32_t>(0xFF0000u));
 
-    std::atomic<bool> grabbed = false;
-    std::optional<std::uint32_t> during;
-    // The handler: draws, then stays busy for about a second without returning.
-    surface->Line(0, 1500, 2999, 1500, Colours::Red);
-    std::thread grabber([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        during = serverPixel(where.x(), where.y());
-        grabbed = true;
-    });
-    BusyPause(5'000'000);
-    const bool grabbedWhileBusy = grabbed;
-    grabber.join();
+    // The screen is read in the pause itself, where the handler waits without returning.
+    class GrabInThePause final : public Pause
+    {
+    public:
+        explicit GrabInThePause(const QPoint &where) : m_where(where) {}
+        void hold(double) override { during = serverPixelOnceShown(m_where, 0xFF0000u); }
 
-    ASSERT_TRUE(grabbedWhileBusy);
+        std::optional<std::uint32_t> during;
+
+    private:
+        QPoint m_where;
+        ScopedReplacement<Pause> m_installed{*this};
+    } pause(where);
+    // The handler: draws, then pauses.
+    surface->Line(0, 1500, 2999, 1500, Colours::Red);
+    BusyPause(5'000'000);
+
+    const std::optional<std::uint32_t> during = pause.during;
     ASSERT_TRUE(during.has_value());
     EXPECT_EQ(*during, 0xFF0000u) << std::hex << *during; // X pixel layout 0x00RRGGBB
 }

@@ -58,8 +58,7 @@ std::int64_t LateContextMenuFilter::now()
 
 LateContextMenuFilter::HandlerHold::HandlerHold()
     : m_started(installedFilter ? installedFilter->now() : 0)
-{
-}
+{}
 
 LateContextMenuFilter::HandlerHold::~HandlerHold()
 {

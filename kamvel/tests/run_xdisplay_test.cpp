@@ -1,7 +1,9 @@
 // Runs on a real X display: the frames of a run must be in the X server while the run button's
 // handler is still busy, since it never returns to the event loop before the run ends.
+#include "busypause.h"
 #include "inputdatacontrols.h"
 #include "inputdatawindow.h"
+#include "scopedreplacement.h"
 #include "scripteddialogs.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +15,8 @@
 
 #include <xcb/xcb.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -47,6 +47,35 @@ std::vector<std::uint32_t> serverPixels(const QRect &area)
     return pixels;
 }
 
+// What of the picture's outline (red), roller and centre marks (blue) and rod and pressure-angle
+// line (black) the X server shows.
+struct Grab
+{
+    int red = 0;
+    int blue = 0;
+    int black = 0;
+    // The outline is some 400 pixels around; the roller, the centre marks and the rod and
+    // pressure-angle line add blue and black.
+    bool showsTheFrame() const { return red > 200 && blue > 100 && black > 40; }
+};
+
+// Reads the picture until the server shows a whole frame in it, or a generous time has passed:
+// the server need not have handled the program's requests yet when another client asks.
+Grab grabOnceShown(const QRect &picture)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    Grab grab;
+    do {
+        grab = Grab();
+        for (std::uint32_t pixel : serverPixels(picture)) {
+            grab.red += pixel == 0xFF0000u;
+            grab.blue += pixel == 0x0000FFu;
+            grab.black += pixel == 0x000000u;
+        }
+    } while (!grab.showsTheFrame() && std::chrono::steady_clock::now() < giveUp);
+    return grab;
+}
+
 TEST(RunOnXDisplayTest, OutlineAndFollowerShowWhileTheHandlerRuns)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
@@ -58,46 +87,35 @@ TEST(RunOnXDisplayTest, OutlineAndFollowerShowWhileTheHandlerRuns)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     controls.Графики->click();
     ASSERT_TRUE(controls.Commandrun->isEnabled());
-    QTest::qWait(100);
 
+    // The screen is read in the pauses of five frames spread over the run: the run's handler is
+    // busy there and never returns to the event loop before the run ends.
     const QRect picture(controls.Маховик->mapToGlobal(QPoint(0, 0)), controls.Маховик->size());
-    std::atomic<bool> handlerDone = false;
-    struct Grab
+    class GrabInThePause final : public Pause
     {
-        int red = 0;
-        int blue = 0;
-        int black = 0;
-        bool whileRunning = false;
-    };
-    std::vector<Grab> grabs;
-    // About 20 ms a frame, two seconds a run: the grabs land in the pauses of the first half.
-    controls.цикл->setText(QStringLiteral("100000"));
-    std::thread grabber([&] {
-        for (int n = 0; n < 5; ++n) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
-            Grab grab;
-            for (std::uint32_t pixel : serverPixels(picture)) {
-                grab.red += pixel == 0xFF0000u;
-                grab.blue += pixel == 0x0000FFu;
-                grab.black += pixel == 0x000000u;
-            }
-            grab.whileRunning = !handlerDone;
-            grabs.push_back(grab);
+    public:
+        explicit GrabInThePause(const QRect &picture) : m_picture(picture) {}
+        void hold(double) override
+        {
+            if (++m_frames % 15 == 0 && grabs.size() < 5)
+                grabs.push_back(grabOnceShown(m_picture));
         }
-    });
+
+        std::vector<Grab> grabs;
+
+    private:
+        QRect m_picture;
+        int m_frames = 0;
+        ScopedReplacement<Pause> m_installed{*this};
+    } pause(picture);
     controls.Commandrun->click();
-    handlerDone = true;
-    grabber.join();
 
     ASSERT_TRUE(dialogs.asked().empty());
-    int good = 0;
-    for (const Grab &grab : grabs) {
-        ASSERT_TRUE(grab.whileRunning);
-        // The outline is some 400 pixels around; the roller, the centre marks and the rod and
-        // pressure-angle line add blue and black.
-        good += grab.red > 200 && grab.blue > 100 && grab.black > 40;
+    ASSERT_EQ(pause.grabs.size(), 5u);
+    for (const Grab &grab : pause.grabs) {
+        EXPECT_TRUE(grab.showsTheFrame())
+            << "red " << grab.red << ", blue " << grab.blue << ", black " << grab.black;
     }
-    EXPECT_GE(good, 4);
 }
 
 } // namespace

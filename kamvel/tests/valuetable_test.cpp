@@ -77,7 +77,7 @@ TEST_P(ValueTableCsvTest, IsAUtf8TableWithCrlfLinesInTheLocalesDialect)
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
     EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n"));
 
-    ASSERT_EQ(records.size(), 4u + 1u + 91u + 1u);
+    ASSERT_TRUE(hasValueTableShape(records));
     const QStringList captions = {QStringLiteral("Минимальный радиус кулачка"),
                                   QStringLiteral("Дезаксиал"), QStringLiteral("Увеличение"),
                                   QStringLiteral("Закон движения")};
@@ -106,6 +106,7 @@ TEST_P(ValueTableCsvTest, NumbersReadBackExactly)
         data.rows[k].accelerationAnalogue = awkward[k];
     data.minRadius = 550.25;
     const Records records = read(data);
+    ASSERT_TRUE(hasValueTableShape(records));
     EXPECT_EQ(parseNumber(records[0][1], decimal), 550.25);
     EXPECT_EQ(parseNumber(records[1][1], decimal), -300);
     for (std::size_t i = 0; i <= 90; ++i) {
@@ -125,6 +126,7 @@ TEST_P(ValueTableCsvTest, FieldsHoldingTheSeparatorOrQuotesAreQuoted)
     ValueTable::Data data = sineLaw(550, 0, 500);
     data.law = QStringLiteral("y=\"Sin\"(x); a, b");
     const Records records = read(data);
+    ASSERT_TRUE(hasValueTableShape(records));
     EXPECT_EQ(records[3][1], data.law);
     EXPECT_TRUE(bytes.contains("\"y=\"\"Sin\"\"(x); a, b\"")) << bytes.toStdString();
     // The header's captions with a comma stay one field under either separator.
@@ -140,6 +142,7 @@ TEST_P(ValueTableCsvTest, ReadsTheSameWhereverTheImportSplits)
     const Records byDialect = read(data);
     const Records byDefault = parseCsv(bytes.mid(3), DefaultImportSeparators);
     ASSERT_EQ(byDefault, byDialect);
+    ASSERT_TRUE(hasValueTableShape(byDefault));
     EXPECT_EQ(byDefault[4][1], QStringLiteral("Угол поворота, град"));
     EXPECT_EQ(byDefault.back()[0], QStringLiteral("Наибольший по модулю угол давления, град"));
     for (std::size_t i = 0; i <= 90; ++i) {
@@ -164,6 +167,7 @@ TEST_P(ValueTableCsvTest, GivesThePressureAnglesAndTheirLargestMagnitude)
                  {-300, 1.0480445204146311, 0.3025953317724759, -0.4093519193789972, 0}};
     for (const auto &c : cases) {
         const Records records = read(sineLaw(550, c.offset, 500));
+        ASSERT_TRUE(hasValueTableShape(records)) << "offset " << c.offset;
         const double worked[] = {c.at0, c.at45, c.at90};
         const std::size_t steps[] = {0, 45, 90};
         for (std::size_t k = 0; k < 3; ++k)
@@ -182,7 +186,9 @@ TEST_P(ValueTableCsvTest, GivesThePressureAnglesAndTheirLargestMagnitude)
         row.pressureAngleDegrees = 0;
     tie.rows[10].pressureAngleDegrees = -30;
     tie.rows[20].pressureAngleDegrees = 30;
-    const QStringList largest = read(tie).back();
+    const Records tied = read(tie);
+    ASSERT_TRUE(hasValueTableShape(tied));
+    const QStringList &largest = tied.back();
     EXPECT_EQ(parseNumber(largest[1], decimal), 30);
     EXPECT_EQ(parseNumber(largest[3], decimal), 40);
 }
@@ -299,7 +305,7 @@ TEST_P(ValueTableInCalcTest, DefaultImportReadsSixNumericColumns)
     ASSERT_TRUE(converted.open(QIODevice::ReadOnly)) << calc.readAll().toStdString();
     const Sheet sheet = readFlatSpreadsheet(converted.readAll());
 
-    ASSERT_EQ(sheet.size(), 4u + 1u + 91u + 1u);
+    ASSERT_TRUE(hasValueTableShape(sheet));
     std::size_t widest = 0;
     for (const auto &row : sheet)
         widest = std::max(widest, row.size());

@@ -107,7 +107,7 @@ TEST_P(ValueTableSaveTest, HoldsTheCurvesAndThePressureAnglesOfTheOffsetAsTyped)
         SCOPED_TRACE(c.offset);
         form.setText(Box::Offset, QString::fromLatin1(c.offset));
         const Records records = save();
-        ASSERT_EQ(records.size(), 4u + 1u + 91u + 1u);
+        ASSERT_TRUE(hasValueTableShape(records));
         EXPECT_EQ(records[0], (QStringList{QStringLiteral("Минимальный радиус кулачка"),
                                            QStringLiteral("550")}));
         EXPECT_EQ(records[1], (QStringList{QStringLiteral("Дезаксиал"), c.offset}));
@@ -157,6 +157,7 @@ TEST_P(ValueTableSaveTest, IsOfTheLastGraphsPressAndTheTextsAtSaving)
     form.pressRun();
     ASSERT_TRUE(dialogs.asked().empty());
     Records records = save();
+    ASSERT_TRUE(hasValueTableShape(records));
     for (int i = 0; i <= 90; ++i)
         EXPECT_EQ(std::bit_cast<std::uint64_t>(number(records[std::size_t(5 + i)][5])),
                   std::bit_cast<std::uint64_t>(ValueTable::degreesFromRadians(
@@ -167,6 +168,7 @@ TEST_P(ValueTableSaveTest, IsOfTheLastGraphsPressAndTheTextsAtSaving)
     form.setText(Box::Offset, localText("-0.25"));
     form.setText(Box::Magnification, QStringLiteral("300"));
     records = save();
+    ASSERT_TRUE(hasValueTableShape(records));
     EXPECT_EQ(records[0][1], localText("600.5"));
     EXPECT_EQ(number(records[1][1]), -0.25);
     EXPECT_EQ(records[2][1], QStringLiteral("500"))
