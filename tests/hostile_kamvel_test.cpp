@@ -155,7 +155,7 @@ TEST(HostileInput, KamvelSurvivesThousandsOfHostileEvents)
     EXPECT_TRUE(controls.Commandrun->isEnabled());
     controls.Commandrun->click();
     EXPECT_TRUE(dialogs.asked().empty());
-    EXPECT_EQ(controls.График->Point(2000, 1350), 0xFF0000);
+    EXPECT_EQ(controls.График->canvas().Point(2000, 1350), 0xFF0000);
 }
 
 } // namespace

@@ -82,7 +82,7 @@ TEST(HostileInput, OrvikSurvivesThousandsOfHostileEvents)
     EXPECT_EQ(window.graph2Heights()[4], 1687);
     auto *graph = window.findChild<DrawingSurface *>(QStringLiteral("График"));
     ASSERT_NE(graph, nullptr);
-    EXPECT_EQ(graph->Point(400 + 400 * 6, 2900 - 2700), 0xFF0000);
+    EXPECT_EQ(graph->canvas().Point(400 + 400 * 6, 2900 - 2700), 0xFF0000);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ protected:
     QPoint onScreen(double x, double y) const
     {
         return surface->mapToGlobal(
-            QPoint(surface->mapper().toPixel(x), surface->mapper().toPixel(y)));
+            QPoint(surface->canvas().mapper().toPixel(x), surface->canvas().mapper().toPixel(y)));
     }
 
     QWidget window;
@@ -75,7 +75,7 @@ TEST_F(XDisplayTest, DrawingIsOnTheScreenDuringTheBusyPause)
     std::atomic<bool> grabbed = false;
     std::optional<std::uint32_t> during;
     // The handler: draws, then stays busy for about a second without returning.
-    surface->Line(0, 1500, 2999, 1500, Colours::Red);
+    surface->canvas().Line(0, 1500, 2999, 1500, Colours::Red);
     std::thread grabber([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         during = serverPixel(where.x(), where.y());
@@ -94,11 +94,11 @@ TEST_F(XDisplayTest, StrokesOfAFrameAgoAreOnTheScreenWithoutAPause)
 {
     // The handler draws, computes for a while without drawing, draws again and looks at the
     // screen itself, all without returning to the event loop.
-    surface->Line(0, 600, 2999, 600, Colours::Blue);
+    surface->canvas().Line(0, 600, 2999, 600, Colours::Blue);
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
     while (std::chrono::steady_clock::now() < until) {
     }
-    surface->Line(0, 2400, 2999, 2400, Colours::Red);
+    surface->canvas().Line(0, 2400, 2999, 2400, Colours::Red);
 
     const QPoint first = onScreen(1500, 600);
     const QPoint second = onScreen(1500, 2400);

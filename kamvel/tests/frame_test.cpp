@@ -119,7 +119,7 @@ TEST_F(FrameTest, InputDataWindowsAreIndependent)
     ASSERT_NE(second, first);
     EXPECT_TRUE(frame->area()->activeSubWindow()->isMaximized());
 
-    const QImage untouched = InputDataControls(*first).График->raster();
+    const QImage untouched = InputDataControls(*first).График->canvas().image();
     InputDataControls(*second).txtybel->setText(QStringLiteral("700"));
     InputDataControls(*second).Графики->click();
     EXPECT_EQ(second->analysis().state().max_lift, 700);
@@ -127,8 +127,8 @@ TEST_F(FrameTest, InputDataWindowsAreIndependent)
     EXPECT_EQ(first->analysis().state().graphs_done, 0);
     EXPECT_FALSE(InputDataControls(*first).Commandrun->isEnabled());
     EXPECT_EQ(InputDataControls(*first).txtybel->text(), QStringLiteral("500"));
-    EXPECT_EQ(InputDataControls(*first).График->raster(), untouched);
-    EXPECT_NE(InputDataControls(*second).График->raster(), untouched);
+    EXPECT_EQ(InputDataControls(*first).График->canvas().image(), untouched);
+    EXPECT_NE(InputDataControls(*second).График->canvas().image(), untouched);
 }
 
 TEST_F(FrameTest, AnInputDataWindowOpensMaximizedAndRestoresToItsDesignedPlace)
