@@ -1,3 +1,4 @@
+#include "framemenus.h"
 #include "inputdatacontrols.h"
 #include "inputdatawindow.h"
 #include "mdiframe.h"
@@ -52,9 +53,10 @@ TEST_F(FrameTest, MenusInOrderWithTheirAccessKeys)
         frame->windowTitle(),
         QStringLiteral("Лабораторная работа \"Кинематический анализ кулачкового механизма\""));
     EXPECT_EQ(captions(frame->menuBar()->actions()), (QStringList{"&Файл", "&Данные", "&Помощь"}));
-    EXPECT_EQ(captions(frame->mnuФайл->actions()), (QStringList{"&Новый", "&Печать", "&Выход"}));
-    EXPECT_EQ(captions(frame->frmДанные->actions()), QStringList{"&Исходные Данные"});
-    EXPECT_EQ(captions(frame->mnuПомощь->actions()), QStringList{"&О программе"});
+    EXPECT_EQ(captions(FrameMenus(*frame).mnuФайл->actions()),
+              (QStringList{"&Новый", "&Печать", "&Выход"}));
+    EXPECT_EQ(captions(FrameMenus(*frame).frmДанные->actions()), QStringList{"&Исходные Данные"});
+    EXPECT_EQ(captions(FrameMenus(*frame).mnuПомощь->actions()), QStringList{"&О программе"});
     const QImage icon = frame->windowIcon().pixmap(32, 32).toImage();
     int drawn = 0;
     for (int y = 0; y < icon.height(); ++y)
@@ -74,8 +76,8 @@ TEST_F(FrameTest, NewAndPrintOnlyShowTheirBoxes)
 {
     dialogs.answerMessage(MsgBoxAnswer::Ok);
     dialogs.answerMessage(MsgBoxAnswer::Ok);
-    frame->mnuНовый->trigger();
-    frame->mnuПечать->trigger();
+    FrameMenus(*frame).mnuНовый->trigger();
+    FrameMenus(*frame).mnuПечать->trigger();
     ASSERT_EQ(dialogs.asked().size(), 2u);
     EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("Невозможно загрузить новую программу"));
     EXPECT_EQ(dialogs.asked()[1].text, QStringLiteral("Невозможно невозможно подключить принтер"));
@@ -92,7 +94,7 @@ TEST_F(FrameTest, ExitWithCancelKeepsEverythingAndWithOkEnds)
     QSignalSpy ended(frame.get(), &MdiFrame::exitConfirmed);
     InputDataControls(*first).txtybel->setText(QStringLiteral("300"));
     dialogs.answerMessage(MsgBoxAnswer::Cancel);
-    frame->mnuВыход->trigger();
+    FrameMenus(*frame).mnuВыход->trigger();
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("Выход?"));
     EXPECT_EQ(dialogs.asked()[0].title, QStringLiteral("Вы уверены?"));
@@ -103,7 +105,7 @@ TEST_F(FrameTest, ExitWithCancelKeepsEverythingAndWithOkEnds)
     EXPECT_EQ(InputDataControls(*first).txtybel->text(), QStringLiteral("300"));
 
     dialogs.answerMessage(MsgBoxAnswer::Ok);
-    frame->mnuВыход->trigger();
+    FrameMenus(*frame).mnuВыход->trigger();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(frame->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -112,7 +114,7 @@ TEST_F(FrameTest, ExitWithCancelKeepsEverythingAndWithOkEnds)
 
 TEST_F(FrameTest, InputDataWindowsAreIndependent)
 {
-    frame->FRmИсходные_Данные->trigger();
+    FrameMenus(*frame).FRmИсходные_Данные->trigger();
     ASSERT_EQ(frame->area()->subWindowList().size(), 2);
     auto *second = qobject_cast<InputDataWindow *>(frame->area()->activeSubWindow()->widget());
     ASSERT_NE(second, nullptr);
@@ -144,8 +146,8 @@ TEST_F(FrameTest, AnInputDataWindowOpensMaximizedAndRestoresToItsDesignedPlace)
 TEST_F(FrameTest, ManyWindowsOpenAndCloseWithoutLeavingAnyBehind)
 {
     for (int round = 0; round < 30; ++round) {
-        frame->FRmИсходные_Данные->trigger();
-        frame->frmО_программе->trigger();
+        FrameMenus(*frame).FRmИсходные_Данные->trigger();
+        FrameMenus(*frame).frmО_программе->trigger();
     }
     EXPECT_EQ(frame->area()->subWindowList().size(), 61);
     frame->area()->closeAllSubWindows();
