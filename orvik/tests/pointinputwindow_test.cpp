@@ -300,7 +300,7 @@ TEST_F(WindowTest, Graph1WithTheDefaultsDrawsItsPointsAndOrdinates)
     EXPECT_TRUE(dialogs.asked().empty());
     const int stored[12] = {0, 600, 900, 1800, 2250, 2400, 2700, 2550, 2100, 900, 300, 0};
     for (int i = 0; i <= 11; ++i)
-        EXPECT_EQ(window->graph1Heights()[i], stored[i]) << i;
+        EXPECT_EQ(window->analysis().graph1Heights()[i], stored[i]) << i;
     const double pointY[10] = {2300, 2000, 1100, 650, 500, 200, 350, 800, 2000, 2600};
     for (int k = 1; k <= 10; ++k) {
         const double x = 400 + 400 * k;
@@ -325,16 +325,16 @@ TEST_F(WindowTest, RepeatedPressesLeaveNoPixelOfThePreviousGraphs)
               pictureAfterOnePress(second).copy(0, 0, 400, 334));
     press(PointInputForm::График2);
     EXPECT_EQ(graphs()->canvas().image(), pictureAfterOnePress(second, true));
-    EXPECT_EQ(window->graph2Heights()[1], 2250);
-    EXPECT_EQ(window->graph2Heights()[2], -450);
+    EXPECT_EQ(window->analysis().graph2Heights()[1], 2250);
+    EXPECT_EQ(window->analysis().graph2Heights()[2], -450);
 }
 
 TEST_F(WindowTest, Graph2BeforeGraph1DrawsAlongTheBaseLine)
 {
     press(PointInputForm::График2);
     for (int i = 0; i <= 11; ++i) {
-        EXPECT_EQ(window->graph2Heights()[i], 0) << i;
-        EXPECT_EQ(window->graph2Angles()[i], 0.0) << i;
+        EXPECT_EQ(window->analysis().graph2Heights()[i], 0) << i;
+        EXPECT_EQ(window->analysis().graph2Angles()[i], 0.0) << i;
     }
     for (double x : {400.0, 800.0, 2500.0, 4790.0})
         EXPECT_EQ(graphs()->canvas().Point(x, 7500), 0xFF0000) << x;
@@ -351,9 +351,9 @@ TEST_F(WindowTest, Graph2DrawsFromTheLastGraph1PressWhateverWasTypedSince)
     field(2)->setText(QStringLiteral("слово"));
     press(PointInputForm::График2);
     EXPECT_TRUE(dialogs.asked().empty());
-    EXPECT_EQ(window->graph2Heights()[1], 450);
+    EXPECT_EQ(window->analysis().graph2Heights()[1], 450);
     EXPECT_EQ(graphs()->canvas().Point(600, 7050), 255); // the top of the first ordinate
-    EXPECT_EQ(window->graph1Heights()[1], 600);
+    EXPECT_EQ(window->analysis().graph1Heights()[1], 600);
 }
 
 struct Failure
@@ -390,9 +390,9 @@ TEST_P(Graph1Failure, IsReportedAndLeavesTheStateOfTheFailingStep)
     const int defaults[11] = {0, 600, 900, 1800, 2250, 2400, 2700, 2550, 2100, 900, 300};
     for (int k = 1; k <= 10; ++k) {
         const int expected = k > failure.newEntries ? defaults[k]
-                             : k == failure.field   ? window->graph1Heights()[k]
+                             : k == failure.field   ? window->analysis().graph1Heights()[k]
                                                     : 1200;
-        EXPECT_EQ(window->graph1Heights()[k], expected) << k;
+        EXPECT_EQ(window->analysis().graph1Heights()[k], expected) << k;
     }
     if (failure.newEntries < 10) {
         // Stopped while reading: the old graph is gone and only the axes stand, as after a
@@ -438,7 +438,7 @@ TEST_P(RandomData, FillsTheFieldsWithTheSameSeriesAtEveryStartAndDrawsNothing)
     press(PointInputForm::График1);
     press(PointInputForm::График2);
     const QImage picture = graphs()->canvas().image();
-    const HeightTable heights = window->graph1Heights();
+    const HeightTable heights = window->analysis().graph1Heights();
 
     const QStringList expected = firstRandomTexts();
     for (int round = 0; round < 2; ++round) {
@@ -453,7 +453,7 @@ TEST_P(RandomData, FillsTheFieldsWithTheSameSeriesAtEveryStartAndDrawsNothing)
         }
         EXPECT_EQ(graphs()->canvas().image(), picture);
         for (int i = 0; i <= 11; ++i)
-            EXPECT_EQ(window->graph1Heights()[i], heights[i]);
+            EXPECT_EQ(window->analysis().graph1Heights()[i], heights[i]);
     }
 
     // Another start gives the same first ten.
@@ -482,8 +482,8 @@ TEST_F(WindowTest, Graph3ChangesNothing)
     press(PointInputForm::График3);
     EXPECT_EQ(graphs()->canvas().image(), picture);
     EXPECT_EQ(flywheel()->canvas().image(), wheel);
-    EXPECT_EQ(window->graph1Heights()[6], 2700);
-    EXPECT_EQ(window->graph2Heights()[6], 0);
+    EXPECT_EQ(window->analysis().graph1Heights()[6], 2700);
+    EXPECT_EQ(window->analysis().graph2Heights()[6], 0);
     EXPECT_EQ(field(1)->text(), QStringLiteral("20"));
     EXPECT_TRUE(dialogs.asked().empty());
 }
@@ -644,7 +644,7 @@ TEST_F(WindowTest, Graph1AtMinusEightyReachesIntoGraph2sBandAndItsEraseWipesTher
 
     field(5)->setText(QStringLiteral("-80"));
     press(PointInputForm::График1);
-    EXPECT_EQ(window->graph1Heights()[5], -2400);
+    EXPECT_EQ(window->analysis().graph1Heights()[5], -2400);
     // The ordinate and the polyline down to the point, inside graph #2's band and over its line.
     EXPECT_NE(graphs()->canvas().Point(2400, 5100), background());
     EXPECT_NE(graphs()->canvas().Point(2400, 5250), background());
