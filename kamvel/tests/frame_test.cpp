@@ -1,10 +1,10 @@
 #include "framemenus.h"
 #include "inputdatacontrols.h"
 #include "inputdatawindow.h"
+#include "kamvelstartup.h"
 #include "mdiframe.h"
 #include "qtprinters.h"
 #include "scripteddialogs.h"
-#include "startup.h"
 #include "twipsmapper.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,9 @@
+#include "dialogs.h"
 #include "drawingsurface.h"
 #include "fakepauseclock.h"
 #include "firstrandomtexts.h"
 #include "numbers.h"
+#include "orvikstartup.h"
 #include "pointinputform.h"
 #include "pointinputwindow.h"
 #include "randomsequence.h"
@@ -658,6 +660,26 @@ TEST_F(WindowTest, Graph1AtMinusEightyReachesIntoGraph2sBandAndItsEraseWipesTher
     EXPECT_EQ(graphs()->canvas().Point(2300, 5250), blue);
     EXPECT_EQ(graphs()->canvas().Point(2500, 5250), blue);
     EXPECT_TRUE(dialogs.asked().empty());
+}
+
+// The start the program makes in its main: whatever title dialogs had before, the report of a
+// run-time error, which has no title of its own, shows "Orvik".
+TEST(OrvikStart, ShowsForm1AndGivesDialogsTheProgramsTitle)
+{
+    setProgramTitle(QStringLiteral("kamvel"));
+    const std::unique_ptr<PointInputWindow> window = startOrvik(*qApp);
+    EXPECT_EQ(programTitle(), QStringLiteral("Orvik"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.example.camlab.orvik"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->objectName(), QStringLiteral("Form1"));
+
+    ScriptedDialogs dialogs;
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
+    window->findChild<QLineEdit *>(QStringLiteral("y1"))->setText(QStringLiteral("x"));
+    window->findChild<QPushButton *>(QStringLiteral("График1"))->click();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].title, QStringLiteral("Orvik"));
+    setProgramTitle(QStringLiteral("Orvik6")); // as the tests' main set it up
 }
 
 } // namespace
