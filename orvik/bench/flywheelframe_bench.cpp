@@ -4,8 +4,6 @@
 #include "flywheel.h"
 #include "stroke.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
