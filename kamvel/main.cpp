@@ -1,6 +1,6 @@
 #include "commandline.h"
+#include "kamvelstartup.h"
 #include "mdiframe.h"
-#include "startup.h"
 
 #include <QApplication>
 

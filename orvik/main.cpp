@@ -1,5 +1,5 @@
-#include "application.h"
 #include "commandline.h"
+#include "orvikstartup.h"
 #include "pointinputwindow.h"
 
 #include <QApplication>
@@ -12,10 +12,6 @@ int main(int argc, char *argv[])
                            "и анимация маховика.")))
         return *exitCode;
     QApplication app(argc, argv);
-    // Wayland matches the window to its menu entry by this name (X11 by StartupWMClass there).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.camlab.orvik"));
-    setUpApplication(app, QStringLiteral("Orvik"));
-    PointInputWindow window;
-    window.show();
+    const std::unique_ptr<PointInputWindow> window = startOrvik(app);
     return app.exec();
 }

@@ -68,8 +68,8 @@ void press(QWidget &window, const char *button)
 
 Pictures kamvelPictures(QWidget &window)
 {
-    return {{"График", control<DrawingSurface>(window, "График")->raster()},
-            {"Маховик", control<DrawingSurface>(window, "Маховик")->raster()}};
+    return {{"График", control<DrawingSurface>(window, "График")->canvas().image()},
+            {"Маховик", control<DrawingSurface>(window, "Маховик")->canvas().image()}};
 }
 
 // A fresh input-data window after the given presses, which bring that many message boxes; the
@@ -122,7 +122,7 @@ Pictures orvikGraphs(const std::function<void(QWidget &)> &actions)
     RandomSequence random;
     PointInputWindow window(random);
     actions(window);
-    return {{"График", control<DrawingSurface>(window, "График")->raster()}};
+    return {{"График", control<DrawingSurface>(window, "График")->canvas().image()}};
 }
 
 // The flywheel as it stands in frame k: the picture drawn when the run starts, then the frame.
@@ -130,18 +130,18 @@ Pictures flywheelFrame(int k)
 {
     DrawingSurface picture(5640, 4365);
     auto replay = [&picture](const Stroke &stroke) {
-        const Colour colour = stroke.colour.value_or(picture.foreColour());
+        const Colour colour = stroke.colour.value_or(picture.canvas().foreColour());
         if (stroke.shape == Stroke::Shape::Line)
-            picture.Line(stroke.x1, stroke.y1, stroke.x2, stroke.y2, colour);
+            picture.canvas().Line(stroke.x1, stroke.y1, stroke.x2, stroke.y2, colour);
         else
-            picture.Circle(stroke.x1, stroke.y1, stroke.radius, colour);
+            picture.canvas().Circle(stroke.x1, stroke.y1, stroke.radius, colour);
     };
     const Flywheel::DerivedValues values = Flywheel::derivedValues();
     for (const Stroke &stroke : Flywheel::initialPicture(values))
         replay(stroke);
     for (const Stroke &stroke : Flywheel::frame(k, values).drawn)
         replay(stroke);
-    return {{"Маховик", picture.raster()}};
+    return {{"Маховик", picture.canvas().image()}};
 }
 
 struct Scenario

@@ -1,6 +1,7 @@
 // Thousands of random and hostile inputs into every field and button of kamvel, with the dialogs
 // answered as hostile: nothing may crash or hang, every failure must be reported as one of the
 // run-time errors, and the windows must still work afterwards.
+#include "framemenus.h"
 #include "hostiletexts.h"
 #include "inputdatacontrols.h"
 #include "inputdatawindow.h"
@@ -119,14 +120,15 @@ TEST(HostileInput, KamvelSurvivesThousandsOfHostileEvents)
             break;
         }
         case 11: {
-            QAction *items[] = {frame.mnuНовый, frame.mnuПечать, frame.mnuВыход,
-                                frame.frmО_программе};
+            const FrameMenus menus(frame);
+            QAction *items[] = {menus.mnuНовый, menus.mnuПечать, menus.mnuВыход,
+                                menus.frmО_программе};
             items[std::uniform_int_distribution<int>(0, 3)(random)]->trigger();
             break;
         }
         case 12:
             if (windows.size() < 4)
-                frame.FRmИсходные_Данные->trigger();
+                FrameMenus(frame).FRmИсходные_Данные->trigger();
             break;
         default: {
             const auto subs = frame.area()->subWindowList();
@@ -155,7 +157,7 @@ TEST(HostileInput, KamvelSurvivesThousandsOfHostileEvents)
     EXPECT_TRUE(controls.Commandrun->isEnabled());
     controls.Commandrun->click();
     EXPECT_TRUE(dialogs.asked().empty());
-    EXPECT_EQ(controls.График->Point(2000, 1350), 0xFF0000);
+    EXPECT_EQ(controls.График->canvas().Point(2000, 1350), 0xFF0000);
 }
 
 } // namespace

@@ -78,11 +78,11 @@ TEST(HostileInput, OrvikSurvivesThousandsOfHostileEvents)
     buttons[0]->click();
     buttons[1]->click();
     EXPECT_TRUE(dialogs.asked().empty());
-    EXPECT_EQ(window.graph1Heights()[6], 2700);
-    EXPECT_EQ(window.graph2Heights()[4], 1687);
+    EXPECT_EQ(window.analysis().graph1Heights()[6], 2700);
+    EXPECT_EQ(window.analysis().graph2Heights()[4], 1687);
     auto *graph = window.findChild<DrawingSurface *>(QStringLiteral("График"));
     ASSERT_NE(graph, nullptr);
-    EXPECT_EQ(graph->Point(400 + 400 * 6, 2900 - 2700), 0xFF0000);
+    EXPECT_EQ(graph->canvas().Point(400 + 400 * 6, 2900 - 2700), 0xFF0000);
 }
 
 } // namespace

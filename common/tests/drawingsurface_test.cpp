@@ -24,23 +24,23 @@ protected:
     }
 };
 
-TEST_F(SurfaceTest, ForwardsToItsRasterInTheWidgetsPalette)
+TEST_F(SurfaceTest, ItsCanvasHasItsSizeAndTheWidgetsPalette)
 {
-    EXPECT_EQ(surface.Width(), 1500);
-    EXPECT_EQ(surface.Height(), 1200);
-    EXPECT_EQ(surface.raster().size(), QSize(100, 80));
+    const Raster &canvas = surface.canvas();
+    EXPECT_EQ(canvas.Width(), 1500);
+    EXPECT_EQ(canvas.Height(), 1200);
+    EXPECT_EQ(canvas.image().size(), QSize(100, 80));
     EXPECT_EQ(surface.sizeHint(), QSize(100, 80));
-    EXPECT_EQ(surface.Point(300, 300), background());
-    surface.Line(0, 300, 1499, 300, Colours::Red);
-    EXPECT_EQ(surface.canvas().Point(750, 300), 255);
-    EXPECT_EQ(&surface.raster(), &surface.canvas().image());
+    EXPECT_EQ(canvas.Point(300, 300), background());
+    surface.canvas().Line(0, 300, 1499, 300, Colours::Red);
+    EXPECT_EQ(canvas.Point(750, 300), 255);
 }
 
 TEST_F(SurfaceTest, PaintsFromTheRasterAfterBeingCovered)
 {
     surface.show();
-    surface.Line(0, 150, 1499, 150, Colours::Red);
-    surface.flush();
+    surface.canvas().Line(0, 150, 1499, 150, Colours::Red);
+    surface.canvas().flush();
     const QImage shown = surface.grab().toImage();
     EXPECT_EQ(Colour::fromQRgb(shown.pixel(50, 10)).code(), 255u);
     surface.hide();
@@ -74,18 +74,18 @@ TEST_F(SurfaceTest, AFrameErasedAndDrawnAfterAPauseReachesTheScreenWhole)
     surface.installEventFilter(&counter);
 
     FakeRasterClock clock;
-    surface.Line(0, 150, 1499, 150, Colours::Red);
-    surface.flush(); // as the pause does before it counts
+    surface.canvas().Line(0, 150, 1499, 150, Colours::Red);
+    surface.canvas().flush(); // as the pause does before it counts
     EXPECT_EQ(counter.paints, 1);
     clock.advance(std::chrono::milliseconds(20)); // the pause of a frame
     // Erase and redraw, well within one frame: nothing is shown half done.
-    surface.Line(0, 150, 1499, 150, Colours::ButtonFace);
+    surface.canvas().Line(0, 150, 1499, 150, Colours::ButtonFace);
     clock.advance(std::chrono::milliseconds(1));
-    surface.Line(0, 300, 1499, 300, Colours::Red);
+    surface.canvas().Line(0, 300, 1499, 300, Colours::Red);
     EXPECT_EQ(counter.paints, 1);
-    surface.flush();
+    surface.canvas().flush();
     EXPECT_EQ(counter.paints, 2);
-    surface.flush(); // nothing new: no paint
+    surface.canvas().flush(); // nothing new: no paint
     EXPECT_EQ(counter.paints, 2);
 }
 
@@ -96,14 +96,14 @@ TEST_F(SurfaceTest, AFrameAfterAPausePaintsOnlyWhereItDrew)
     surface.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
     FakeRasterClock clock;
-    surface.Line(0, 150, 1499, 150, Colours::Red);
-    surface.flush();
+    surface.canvas().Line(0, 150, 1499, 150, Colours::Red);
+    surface.canvas().flush();
     PaintCounter counter;
     surface.installEventFilter(&counter);
 
     clock.advance(std::chrono::milliseconds(20));
-    surface.Line(300, 600, 450, 750, Colours::Blue); // 10 x 10 pixels at (20, 40)
-    surface.flush();
+    surface.canvas().Line(300, 600, 450, 750, Colours::Blue); // 10 x 10 pixels at (20, 40)
+    surface.canvas().flush();
 
     EXPECT_EQ(counter.paints, 1);
     const QRect bounds = counter.painted.boundingRect();
@@ -119,11 +119,11 @@ TEST_F(SurfaceTest, TheEventLoopShowsWhatNothingFlushed)
     PaintCounter counter;
     surface.installEventFilter(&counter);
 
-    surface.Line(300, 600, 450, 750, Colours::Blue);
+    surface.canvas().Line(300, 600, 450, 750, Colours::Blue);
     EXPECT_EQ(counter.paints, 0); // held back, as within a frame
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }));
     EXPECT_TRUE(counter.painted.boundingRect().contains(QRect(20, 40, 11, 11)));
-    surface.flush(); // the event loop has shown it all
+    surface.canvas().flush(); // the event loop has shown it all
     EXPECT_EQ(counter.paints, 1);
 }
 

@@ -54,8 +54,8 @@ protected:
         surface = new DrawingSurface(3000, 3000, &window);
         surface->setFocusPolicy(Qt::StrongFocus);
         surface->move(20, 30);
-        surface->Line(0, 0, 2999, 2999, Colours::Red);
-        surface->Circle(1500, 1500, 600, Colours::Blue);
+        surface->canvas().Line(0, 0, 2999, 2999, Colours::Red);
+        surface->canvas().Circle(1500, 1500, 600, Colours::Blue);
         caption = new QLabel(QStringLiteral("S"), surface);
         caption->setGeometry(5, 5, 20, 20);
         line = new QWidget(surface);
@@ -212,8 +212,8 @@ TEST_F(SurfaceExportTest, CallersItemReportsARunTimeErrorAndTheMenuGoesOn)
 TEST_F(SurfaceExportTest, CopyOffersAPngOfWhatTheSurfaceShows)
 {
     const QImage shown = SurfaceExport::shownPicture(*surface);
-    ASSERT_EQ(shown.size(), surface->raster().size());
-    const double ratio = surface->raster().devicePixelRatio();
+    ASSERT_EQ(shown.size(), surface->canvas().image().size());
+    const double ratio = surface->canvas().image().devicePixelRatio();
     const QRect captionPixels(caption->geometry().topLeft() * ratio,
                               caption->geometry().size() * ratio);
     const QRect linePixels(line->geometry().topLeft() * ratio, line->geometry().size() * ratio);
@@ -224,16 +224,16 @@ TEST_F(SurfaceExportTest, CopyOffersAPngOfWhatTheSurfaceShows)
             if (linePixels.contains(p)) {
                 ASSERT_EQ(shown.pixel(p), QColor(Qt::darkGreen).rgb()) << x << ',' << y;
             } else if (!captionPixels.contains(p)) {
-                ASSERT_EQ(shown.pixel(p), surface->raster().pixel(p)) << x << ',' << y;
+                ASSERT_EQ(shown.pixel(p), surface->canvas().image().pixel(p)) << x << ',' << y;
             }
-            stroked += surface->raster().pixel(p) == qRgb(255, 0, 0);
+            stroked += surface->canvas().image().pixel(p) == qRgb(255, 0, 0);
         }
     }
     EXPECT_GT(stroked, 100);
     bool captionInk = false;
     for (int y = captionPixels.top(); y <= captionPixels.bottom(); ++y)
         for (int x = captionPixels.left(); x <= captionPixels.right(); ++x)
-            captionInk |= shown.pixel(x, y) != surface->raster().pixel(x, y);
+            captionInk |= shown.pixel(x, y) != surface->canvas().image().pixel(x, y);
     EXPECT_TRUE(captionInk) << "the caption is missing from the picture";
 
     exporter->copyAction()->trigger();

@@ -77,7 +77,7 @@ protected:
     QPoint onScreen(double x, double y) const
     {
         return surface->mapToGlobal(
-            QPoint(surface->mapper().toPixel(x), surface->mapper().toPixel(y)));
+            QPoint(surface->canvas().mapper().toPixel(x), surface->canvas().mapper().toPixel(y)));
     }
 
     QWidget window;
@@ -103,7 +103,7 @@ TEST_F(XDisplayTest, DrawingIsOnTheScreenDuringTheBusyPause)
         ScopedReplacement<Pause> m_installed{*this};
     } pause(where);
     // The handler: draws, then pauses.
-    surface->Line(0, 1500, 2999, 1500, Colours::Red);
+    surface->canvas().Line(0, 1500, 2999, 1500, Colours::Red);
     BusyPause(5'000'000);
 
     const std::optional<std::uint32_t> during = pause.during;
@@ -115,11 +115,11 @@ TEST_F(XDisplayTest, StrokesOfAFrameAgoAreOnTheScreenWithoutAPause)
 {
     // The handler draws, computes for a while without drawing, draws again and looks at the
     // screen itself, all without returning to the event loop.
-    surface->Line(0, 600, 2999, 600, Colours::Blue);
+    surface->canvas().Line(0, 600, 2999, 600, Colours::Blue);
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
     while (std::chrono::steady_clock::now() < until) {
     }
-    surface->Line(0, 2400, 2999, 2400, Colours::Red);
+    surface->canvas().Line(0, 2400, 2999, 2400, Colours::Red);
 
     const QPoint first = onScreen(1500, 600);
     const QPoint second = onScreen(1500, 2400);

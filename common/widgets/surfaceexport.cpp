@@ -58,7 +58,7 @@ SurfaceExport *SurfaceExport::of(const QWidget *surface)
 
 QImage SurfaceExport::shownPicture(const DrawingSurface &surface)
 {
-    QImage picture = surface.raster().copy();
+    QImage picture = surface.canvas().image().copy();
     QPainter painter(&picture);
     for (QWidget *child : surface.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (child->isHidden() || child->isWindow())

@@ -1,6 +1,7 @@
 // One rotation step of the run without its pause, beside one bare Line for scale, and the pause
 // itself. The analysis draws on rasters of the design sizes, as in a window that is not shown.
 #include "busypause.h"
+#include "camrun.h"
 #include "fakecamform.h"
 #include "rotationrun.h"
 
@@ -16,9 +17,11 @@ struct Analysis
     RotationRun startRun()
     {
         state = form.analysis.state();
-        return RotationRun(
-            state, form.panel, form.picture,
-            RunEntries(form.text(CamForm::Box::MinRadius), form.text(CamForm::Box::Offset)));
+        return RotationRun(state, form.panel, form.picture, entries());
+    }
+    RunEntries entries() const
+    {
+        return RunEntries(form.text(CamForm::Box::MinRadius), form.text(CamForm::Box::Offset));
     }
     FakeCamForm form;
     Raster &picture = form.picture;
@@ -49,13 +52,17 @@ void BM_RotationStepWithoutPause(benchmark::State &state)
 }
 BENCHMARK(BM_RotationStepWithoutPause)->Unit(benchmark::kMicrosecond);
 
+// The parts of a step are the plain functions the run calls, over the variables it fills.
 void BM_FrameTablesOnly(benchmark::State &state)
 {
     Analysis a;
     RotationRun run = a.startRun();
+    AnalysisState &s = a.state;
+    RunEntries entries = a.entries();
     int j = 0;
     for (auto _ : state) {
-        run.computeFrameTables(j);
+        computeFrameTables(j, s.s_lift, s.v_an, entries, s.run_layout.step_ang,
+                           {s.prof_x, s.prof_y, s.press_ang, s.press_plot});
         j = (j + 1) % (Diagrams::LastStep + 1);
     }
 }
@@ -65,10 +72,17 @@ void BM_ContactScanOnly(benchmark::State &state)
 {
     Analysis a;
     RotationRun run = a.startRun();
-    run.computeFrameTables(0);
+    AnalysisState &s = a.state;
+    RunEntries entries = a.entries();
+    computeFrameTables(0, s.s_lift, s.v_an, entries, s.run_layout.step_ang,
+                       {s.prof_x, s.prof_y, s.press_ang, s.press_plot});
     run.drawProfile(Colours::Red);
+    const Raster &picture = a.picture;
+    const auto point = [&picture](double x, double y) { return picture.Point(x, y); };
+    const double axis = s.run_layout.centre_x + entries.offset();
     for (auto _ : state)
-        benchmark::DoNotOptimize(run.findContact());
+        benchmark::DoNotOptimize(
+            scanFollowerAxis(point, axis, s.run_layout.centre_y, picture.Height()));
 }
 BENCHMARK(BM_ContactScanOnly)->Unit(benchmark::kMicrosecond);
 

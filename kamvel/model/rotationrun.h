@@ -30,11 +30,10 @@ public:
     // The closed outline of the current step.
     void drawProfile(Colour colour);
 
-    // The parts of a step.
+private:
+    // The parts of a step, each a plain function of camrun.h over the run's variables.
     void computeFrameTables(int j);
     std::optional<double> findContact();
-
-private:
     // The marks of the cam centre: drawn once as a run starts and again at every step.
     void drawCentreMarks(Colour circleColour);
 

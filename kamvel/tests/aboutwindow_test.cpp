@@ -1,6 +1,7 @@
 #include "aboutform.h"
 #include "aboutwindow.h"
 #include "colour.h"
+#include "framemenus.h"
 #include "mdiframe.h"
 #include "stretchedpicture.h"
 #include "twipsmapper.h"
@@ -189,8 +190,8 @@ TEST(AboutWindow, EachMenuChoiceOpensAnotherAndClosingTheFrontOneShowsTheOther)
 {
     MdiFrame frame;
     frame.show();
-    frame.frmО_программе->trigger();
-    frame.frmО_программе->trigger();
+    FrameMenus(frame).frmО_программе->trigger();
+    FrameMenus(frame).frmО_программе->trigger();
 
     const QList<QMdiSubWindow *> windows = frame.area()->subWindowList(QMdiArea::StackingOrder);
     ASSERT_EQ(windows.size(), 2);
@@ -218,7 +219,7 @@ TEST(AboutWindow, FrameNarrowerThanTheLabelCutsOffItsRightPart)
     MdiFrame frame;
     frame.resize(400, 420);
     frame.show();
-    frame.frmО_программе->trigger();
+    FrameMenus(frame).frmО_программе->trigger();
     auto *about = qobject_cast<AboutWindow *>(frame.area()->activeSubWindow()->widget());
     ASSERT_NE(about, nullptr);
     QCoreApplication::processEvents();

@@ -1,9 +1,10 @@
+#include "framemenus.h"
 #include "inputdatacontrols.h"
 #include "inputdatawindow.h"
+#include "kamvelstartup.h"
 #include "mdiframe.h"
 #include "qtprinters.h"
 #include "scripteddialogs.h"
-#include "startup.h"
 #include "twipsmapper.h"
 
 #include <gtest/gtest.h>
@@ -52,9 +53,10 @@ TEST_F(FrameTest, MenusInOrderWithTheirAccessKeys)
         frame->windowTitle(),
         QStringLiteral("Лабораторная работа \"Кинематический анализ кулачкового механизма\""));
     EXPECT_EQ(captions(frame->menuBar()->actions()), (QStringList{"&Файл", "&Данные", "&Помощь"}));
-    EXPECT_EQ(captions(frame->mnuФайл->actions()), (QStringList{"&Новый", "&Печать", "&Выход"}));
-    EXPECT_EQ(captions(frame->frmДанные->actions()), QStringList{"&Исходные Данные"});
-    EXPECT_EQ(captions(frame->mnuПомощь->actions()), QStringList{"&О программе"});
+    EXPECT_EQ(captions(FrameMenus(*frame).mnuФайл->actions()),
+              (QStringList{"&Новый", "&Печать", "&Выход"}));
+    EXPECT_EQ(captions(FrameMenus(*frame).frmДанные->actions()), QStringList{"&Исходные Данные"});
+    EXPECT_EQ(captions(FrameMenus(*frame).mnuПомощь->actions()), QStringList{"&О программе"});
     const QImage icon = frame->windowIcon().pixmap(32, 32).toImage();
     int drawn = 0;
     for (int y = 0; y < icon.height(); ++y)
@@ -74,8 +76,8 @@ TEST_F(FrameTest, NewAndPrintOnlyShowTheirBoxes)
 {
     dialogs.answerMessage(MsgBoxAnswer::Ok);
     dialogs.answerMessage(MsgBoxAnswer::Ok);
-    frame->mnuНовый->trigger();
-    frame->mnuПечать->trigger();
+    FrameMenus(*frame).mnuНовый->trigger();
+    FrameMenus(*frame).mnuПечать->trigger();
     ASSERT_EQ(dialogs.asked().size(), 2u);
     EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("Невозможно загрузить новую программу"));
     EXPECT_EQ(dialogs.asked()[1].text, QStringLiteral("Невозможно невозможно подключить принтер"));
@@ -92,7 +94,7 @@ TEST_F(FrameTest, ExitWithCancelKeepsEverythingAndWithOkEnds)
     QSignalSpy ended(frame.get(), &MdiFrame::exitConfirmed);
     InputDataControls(*first).txtybel->setText(QStringLiteral("300"));
     dialogs.answerMessage(MsgBoxAnswer::Cancel);
-    frame->mnuВыход->trigger();
+    FrameMenus(*frame).mnuВыход->trigger();
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("Выход?"));
     EXPECT_EQ(dialogs.asked()[0].title, QStringLiteral("Вы уверены?"));
@@ -103,7 +105,7 @@ TEST_F(FrameTest, ExitWithCancelKeepsEverythingAndWithOkEnds)
     EXPECT_EQ(InputDataControls(*first).txtybel->text(), QStringLiteral("300"));
 
     dialogs.answerMessage(MsgBoxAnswer::Ok);
-    frame->mnuВыход->trigger();
+    FrameMenus(*frame).mnuВыход->trigger();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(frame->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -112,14 +114,14 @@ TEST_F(FrameTest, ExitWithCancelKeepsEverythingAndWithOkEnds)
 
 TEST_F(FrameTest, InputDataWindowsAreIndependent)
 {
-    frame->FRmИсходные_Данные->trigger();
+    FrameMenus(*frame).FRmИсходные_Данные->trigger();
     ASSERT_EQ(frame->area()->subWindowList().size(), 2);
     auto *second = qobject_cast<InputDataWindow *>(frame->area()->activeSubWindow()->widget());
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second, first);
     EXPECT_TRUE(frame->area()->activeSubWindow()->isMaximized());
 
-    const QImage untouched = InputDataControls(*first).График->raster();
+    const QImage untouched = InputDataControls(*first).График->canvas().image();
     InputDataControls(*second).txtybel->setText(QStringLiteral("700"));
     InputDataControls(*second).Графики->click();
     EXPECT_EQ(second->analysis().state().max_lift, 700);
@@ -127,8 +129,8 @@ TEST_F(FrameTest, InputDataWindowsAreIndependent)
     EXPECT_EQ(first->analysis().state().graphs_done, 0);
     EXPECT_FALSE(InputDataControls(*first).Commandrun->isEnabled());
     EXPECT_EQ(InputDataControls(*first).txtybel->text(), QStringLiteral("500"));
-    EXPECT_EQ(InputDataControls(*first).График->raster(), untouched);
-    EXPECT_NE(InputDataControls(*second).График->raster(), untouched);
+    EXPECT_EQ(InputDataControls(*first).График->canvas().image(), untouched);
+    EXPECT_NE(InputDataControls(*second).График->canvas().image(), untouched);
 }
 
 TEST_F(FrameTest, AnInputDataWindowOpensMaximizedAndRestoresToItsDesignedPlace)
@@ -144,8 +146,8 @@ TEST_F(FrameTest, AnInputDataWindowOpensMaximizedAndRestoresToItsDesignedPlace)
 TEST_F(FrameTest, ManyWindowsOpenAndCloseWithoutLeavingAnyBehind)
 {
     for (int round = 0; round < 30; ++round) {
-        frame->FRmИсходные_Данные->trigger();
-        frame->frmО_программе->trigger();
+        FrameMenus(*frame).FRmИсходные_Данные->trigger();
+        FrameMenus(*frame).frmО_программе->trigger();
     }
     EXPECT_EQ(frame->area()->subWindowList().size(), 61);
     frame->area()->closeAllSubWindows();

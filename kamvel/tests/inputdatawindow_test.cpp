@@ -65,8 +65,8 @@ TEST_F(InputDataWindowTest, EveryControlStandsWhereTheDesignPutsItWithItsCaption
         const QRect expected = twipsRect(design.left, design.top, design.width, design.height);
         if (const auto *surface = qobject_cast<const DrawingSurface *>(control)) {
             EXPECT_EQ(surface->pos(), expected.topLeft());
-            EXPECT_EQ(surface->Width(), design.width);
-            EXPECT_EQ(surface->Height(), design.height);
+            EXPECT_EQ(surface->canvas().Width(), design.width);
+            EXPECT_EQ(surface->canvas().Height(), design.height);
             continue;
         }
         EXPECT_EQ(control->geometry(), expected);

@@ -56,7 +56,7 @@ InputDataWindow::InputDataWindow(QWidget *parent)
       Labelgr2(makeLabel(График, InputDataForm::Labelgr2)),
       Labelgr3(makeLabel(График, InputDataForm::Labelgr3)),
       Маховик(makeSurface(this, InputDataForm::Маховик, Qt::ClickFocus)),
-      m_analysis(*this, График->canvas(), Маховик->canvas())
+      m_analysis(m_form, График->canvas(), Маховик->canvas())
 {
     setObjectName(QStringLiteral("FRmИсходные_Данные"));
     setWindowTitle(QString());
@@ -153,42 +153,42 @@ QPushButton *InputDataWindow::button(Button button) const
     return button == Button::Graphs ? Графики : Commandrun;
 }
 
-QString InputDataWindow::text(Box which) const
+QString InputDataWindow::Form::text(Box which) const
 {
-    return box(which)->text();
+    return m_window.box(which)->text();
 }
 
-void InputDataWindow::setText(Box which, const QString &text)
+void InputDataWindow::Form::setText(Box which, const QString &text)
 {
-    box(which)->setText(text);
+    m_window.box(which)->setText(text);
 }
 
-void InputDataWindow::setEnabled(Button which, bool enabled)
+void InputDataWindow::Form::setEnabled(Button which, bool enabled)
 {
-    button(which)->setEnabled(enabled);
+    m_window.button(which)->setEnabled(enabled);
 }
 
-void InputDataWindow::setDefaultButton(Button which)
+void InputDataWindow::Form::setDefaultButton(Button which)
 {
-    for (QPushButton *candidate : {Графики, Commandrun})
-        candidate->setDefault(candidate == button(which));
+    for (QPushButton *candidate : {m_window.Графики, m_window.Commandrun})
+        candidate->setDefault(candidate == m_window.button(which));
 }
 
-void InputDataWindow::showCurveCaptions(const std::array<double, 3> &tops)
+void InputDataWindow::Form::showCurveCaptions(const std::array<double, 3> &tops)
 {
-    QLabel *const captions[] = {Labelgr1, Labelgr2, Labelgr3};
+    QLabel *const captions[] = {m_window.Labelgr1, m_window.Labelgr2, m_window.Labelgr3};
     for (std::size_t i = 0; i < tops.size(); ++i)
         captions[i]->move(captions[i]->x(), twipsToLogicalPixels(tops[i]));
     for (QLabel *curveCaption : captions)
         curveCaption->setVisible(true);
 }
 
-void InputDataWindow::setBusy(bool busy)
+void InputDataWindow::Form::setBusy(bool busy)
 {
     if (busy)
-        setCursor(Qt::WaitCursor);
+        m_window.setCursor(Qt::WaitCursor);
     else
-        unsetCursor();
+        m_window.unsetCursor();
 }
 
 QPushButton *InputDataWindow::defaultButton() const

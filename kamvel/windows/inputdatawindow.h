@@ -15,13 +15,12 @@ class QScrollBar;
 // The window in which the student enters the data of one cam analysis, draws its diagrams and
 // runs the animation: the controls of the form and one handler per control event, each handing
 // over to the window's own analysis.
-class InputDataWindow : public QWidget, private CamForm
+class InputDataWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit InputDataWindow(QWidget *parent = nullptr);
-    using QWidget::setEnabled;
 
     const CamAnalysis &analysis() const { return m_analysis; }
 
@@ -36,12 +35,26 @@ private:
     void Графики_Click();
     void Commandrun_Click();
 
-    QString text(Box box) const override;
-    void setText(Box box, const QString &text) override;
-    void setEnabled(Button button, bool enabled) override;
-    void setDefaultButton(Button button) override;
-    void showCurveCaptions(const std::array<double, 3> &tops) override;
-    void setBusy(bool busy) override;
+    using Box = CamForm::Box;
+    using Button = CamForm::Button;
+
+    // The window as its analysis sees it: the texts of its boxes, its two buttons, the curve
+    // captions and the pointer.
+    class Form final : public CamForm
+    {
+    public:
+        explicit Form(InputDataWindow &window) : m_window(window) {}
+
+        QString text(Box box) const override;
+        void setText(Box box, const QString &text) override;
+        void setEnabled(Button button, bool enabled) override;
+        void setDefaultButton(Button button) override;
+        void showCurveCaptions(const std::array<double, 3> &tops) override;
+        void setBusy(bool busy) override;
+
+    private:
+        InputDataWindow &m_window;
+    };
 
     QLineEdit *box(Box box) const;
     QPushButton *button(Button button) const;
@@ -69,5 +82,6 @@ private:
     QLabel *Labelgr3;
     DrawingSurface *Маховик;
 
+    Form m_form{*this};
     CamAnalysis m_analysis;
 };

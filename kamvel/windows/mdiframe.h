@@ -18,6 +18,18 @@ public:
 
     QMdiArea *area() const { return m_area; }
 
+    // Opens a new input-data window, maximized, in front of the others.
+    InputDataWindow *openInputDataWindow();
+
+signals:
+    // The confirmed exit: every window has been closed.
+    void exitConfirmed();
+
+private:
+    void createMenus();
+    QMdiSubWindow *showChild(QWidget *child, const QRect &restoredGeometry);
+
+    // The menus and their items, found by their names by whoever needs them from outside.
     QMenu *mnuФайл;
     QAction *mnuНовый;
     QAction *mnuПечать;
@@ -32,17 +44,6 @@ public:
     void mnuВыход_Click();
     void FRmИсходные_Данные_Click();
     void frmО_программе_Click();
-
-    // Opens a new input-data window, maximized, in front of the others.
-    InputDataWindow *openInputDataWindow();
-
-signals:
-    // The confirmed exit: every window has been closed.
-    void exitConfirmed();
-
-private:
-    void createMenus();
-    QMdiSubWindow *showChild(QWidget *child, const QRect &restoredGeometry);
 
     QMdiArea *m_area;
 };

@@ -4,8 +4,6 @@
 #include "flywheel.h"
 #include "stroke.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -29,13 +27,13 @@ void drawnAndErased(benchmark::State &state)
     const Flywheel::DerivedValues values = Flywheel::derivedValues();
     for (const Stroke &stroke : Flywheel::initialPicture(values))
         drawStroke(surface.canvas(), stroke);
-    surface.flush();
+    surface.canvas().flush();
     int k = Flywheel::FirstFrame;
     for (auto _ : state) {
         const Flywheel::Frame frame = Flywheel::frame(k, values);
         for (const Stroke &stroke : frame.drawn)
             drawStroke(surface.canvas(), stroke);
-        surface.flush();
+        surface.canvas().flush();
         for (const Stroke &stroke : frame.erased)
             drawStroke(surface.canvas(), stroke);
         k = k == Flywheel::LastFrame ? Flywheel::FirstFrame : k + 1;

@@ -166,7 +166,7 @@ TEST(ExportPicture, GraphPictureCarriesItsFixedLinesOverTheDrawing)
     PointInputWindow window(random);
     const DrawingSurface *graphs = window.findChild<DrawingSurface *>(QStringLiteral("График"));
     const QImage shown = SurfaceExport::shownPicture(*graphs);
-    const QImage &raster = graphs->raster();
+    const QImage &raster = graphs->canvas().image();
     const QWidget *line1 = graphs->findChild<QWidget *>(QStringLiteral("Line1"));
     const double ratio = raster.devicePixelRatio();
     const int y = int(line1->y() * ratio);

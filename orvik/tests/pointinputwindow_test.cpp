@@ -1,7 +1,9 @@
+#include "dialogs.h"
 #include "drawingsurface.h"
 #include "fakepauseclock.h"
 #include "firstrandomtexts.h"
 #include "numbers.h"
+#include "orvikstartup.h"
 #include "pointinputform.h"
 #include "pointinputwindow.h"
 #include "randomsequence.h"
@@ -91,7 +93,7 @@ protected:
         press(PointInputForm::График1, *other);
         if (alsoGraph2)
             press(PointInputForm::График2, *other);
-        return graphs(*other)->raster();
+        return graphs(*other)->canvas().image();
     }
     std::int64_t background() const
     {
@@ -215,10 +217,10 @@ TEST_F(WindowTest, ControlsSitWhereTheDesignPutsThemWithTheirTextsAndNames)
                                 [&](const Placement &p) { return name == p.name; }))
             << name;
     }
-    EXPECT_EQ(graphs()->Width(), 6000);
-    EXPECT_EQ(graphs()->Height(), 8000);
-    EXPECT_EQ(flywheel()->Width(), 5640);
-    EXPECT_EQ(flywheel()->Height(), 4365);
+    EXPECT_EQ(graphs()->canvas().Width(), 6000);
+    EXPECT_EQ(graphs()->canvas().Height(), 8000);
+    EXPECT_EQ(flywheel()->canvas().Width(), 5640);
+    EXPECT_EQ(flywheel()->canvas().Height(), 4365);
 }
 
 TEST_F(WindowTest, ResizingMovesNoControl)
@@ -260,7 +262,7 @@ TEST_F(WindowTest, GraphPictureCarriesItsFixedLinesAndCaptions)
         EXPECT_EQ(Colour::fromQRgb(line->palette().color(QPalette::Window).rgb()),
                   Colours::DarkGreen);
     }
-    EXPECT_EQ(graphs()->Point(3000, 3500), background());
+    EXPECT_EQ(graphs()->canvas().Point(3000, 3500), background());
     EXPECT_EQ(control<QLabel>(PointInputForm::Label12)->font().family(),
               QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(control<QLabel>(PointInputForm::Label12)->font().pointSize(), 12);
@@ -300,16 +302,16 @@ TEST_F(WindowTest, Graph1WithTheDefaultsDrawsItsPointsAndOrdinates)
     EXPECT_TRUE(dialogs.asked().empty());
     const int stored[12] = {0, 600, 900, 1800, 2250, 2400, 2700, 2550, 2100, 900, 300, 0};
     for (int i = 0; i <= 11; ++i)
-        EXPECT_EQ(window->graph1Heights()[i], stored[i]) << i;
+        EXPECT_EQ(window->analysis().graph1Heights()[i], stored[i]) << i;
     const double pointY[10] = {2300, 2000, 1100, 650, 500, 200, 350, 800, 2000, 2600};
     for (int k = 1; k <= 10; ++k) {
         const double x = 400 + 400 * k;
-        EXPECT_EQ(graphs()->Point(x, pointY[k - 1]), 0xFF0000) << k;
-        EXPECT_EQ(graphs()->Point(x, (pointY[k - 1] + 2900) / 2), 255) << k;
+        EXPECT_EQ(graphs()->canvas().Point(x, pointY[k - 1]), 0xFF0000) << k;
+        EXPECT_EQ(graphs()->canvas().Point(x, (pointY[k - 1] + 2900) / 2), 255) << k;
     }
-    EXPECT_EQ(graphs()->Point(400, 1000), 0);  // the vertical axis
-    EXPECT_EQ(graphs()->Point(5000, 2900), 0); // the horizontal axis beyond the polyline
-    EXPECT_EQ(graphs()->Point(4400, 1000), background());
+    EXPECT_EQ(graphs()->canvas().Point(400, 1000), 0);  // the vertical axis
+    EXPECT_EQ(graphs()->canvas().Point(5000, 2900), 0); // the horizontal axis beyond the polyline
+    EXPECT_EQ(graphs()->canvas().Point(4400, 1000), background());
 }
 
 TEST_F(WindowTest, RepeatedPressesLeaveNoPixelOfThePreviousGraphs)
@@ -318,30 +320,30 @@ TEST_F(WindowTest, RepeatedPressesLeaveNoPixelOfThePreviousGraphs)
     press(PointInputForm::График1);
     press(PointInputForm::График2);
     press(PointInputForm::График2);
-    EXPECT_EQ(graphs()->raster(), pictureAfterOnePress({}, true));
+    EXPECT_EQ(graphs()->canvas().image(), pictureAfterOnePress({}, true));
     setFields(*window, second);
     press(PointInputForm::График1);
-    EXPECT_EQ(graphs()->raster().copy(0, 0, 400, 334),
+    EXPECT_EQ(graphs()->canvas().image().copy(0, 0, 400, 334),
               pictureAfterOnePress(second).copy(0, 0, 400, 334));
     press(PointInputForm::График2);
-    EXPECT_EQ(graphs()->raster(), pictureAfterOnePress(second, true));
-    EXPECT_EQ(window->graph2Heights()[1], 2250);
-    EXPECT_EQ(window->graph2Heights()[2], -450);
+    EXPECT_EQ(graphs()->canvas().image(), pictureAfterOnePress(second, true));
+    EXPECT_EQ(window->analysis().graph2Heights()[1], 2250);
+    EXPECT_EQ(window->analysis().graph2Heights()[2], -450);
 }
 
 TEST_F(WindowTest, Graph2BeforeGraph1DrawsAlongTheBaseLine)
 {
     press(PointInputForm::График2);
     for (int i = 0; i <= 11; ++i) {
-        EXPECT_EQ(window->graph2Heights()[i], 0) << i;
-        EXPECT_EQ(window->graph2Angles()[i], 0.0) << i;
+        EXPECT_EQ(window->analysis().graph2Heights()[i], 0) << i;
+        EXPECT_EQ(window->analysis().graph2Angles()[i], 0.0) << i;
     }
     for (double x : {400.0, 800.0, 2500.0, 4790.0})
-        EXPECT_EQ(graphs()->Point(x, 7500), 0xFF0000) << x;
+        EXPECT_EQ(graphs()->canvas().Point(x, 7500), 0xFF0000) << x;
     for (double x : {200.0, 600.0, 4200.0}) // the ordinates, one dot long
-        EXPECT_EQ(graphs()->Point(x, 7500), 255) << x;
-    EXPECT_EQ(graphs()->Point(5000, 7500), 0);
-    EXPECT_EQ(graphs()->Point(400, 6000), 0);
+        EXPECT_EQ(graphs()->canvas().Point(x, 7500), 255) << x;
+    EXPECT_EQ(graphs()->canvas().Point(5000, 7500), 0);
+    EXPECT_EQ(graphs()->canvas().Point(400, 6000), 0);
 }
 
 TEST_F(WindowTest, Graph2DrawsFromTheLastGraph1PressWhateverWasTypedSince)
@@ -351,9 +353,9 @@ TEST_F(WindowTest, Graph2DrawsFromTheLastGraph1PressWhateverWasTypedSince)
     field(2)->setText(QStringLiteral("слово"));
     press(PointInputForm::График2);
     EXPECT_TRUE(dialogs.asked().empty());
-    EXPECT_EQ(window->graph2Heights()[1], 450);
-    EXPECT_EQ(graphs()->Point(600, 7050), 255); // the top of the first ordinate
-    EXPECT_EQ(window->graph1Heights()[1], 600);
+    EXPECT_EQ(window->analysis().graph2Heights()[1], 450);
+    EXPECT_EQ(graphs()->canvas().Point(600, 7050), 255); // the top of the first ordinate
+    EXPECT_EQ(window->analysis().graph1Heights()[1], 600);
 }
 
 struct Failure
@@ -390,24 +392,24 @@ TEST_P(Graph1Failure, IsReportedAndLeavesTheStateOfTheFailingStep)
     const int defaults[11] = {0, 600, 900, 1800, 2250, 2400, 2700, 2550, 2100, 900, 300};
     for (int k = 1; k <= 10; ++k) {
         const int expected = k > failure.newEntries ? defaults[k]
-                             : k == failure.field   ? window->graph1Heights()[k]
+                             : k == failure.field   ? window->analysis().graph1Heights()[k]
                                                     : 1200;
-        EXPECT_EQ(window->graph1Heights()[k], expected) << k;
+        EXPECT_EQ(window->analysis().graph1Heights()[k], expected) << k;
     }
     if (failure.newEntries < 10) {
         // Stopped while reading: the old graph is gone and only the axes stand, as after a
         // press that fails at its first field (and is reported).
         dialogs.answerMessage(MsgBoxAnswer::Ok);
-        EXPECT_EQ(graphs()->raster(), pictureAfterOnePress({QStringLiteral("нет")}));
+        EXPECT_EQ(graphs()->canvas().image(), pictureAfterOnePress({QStringLiteral("нет")}));
     } else {
         // Stopped while drawing: the points before the failing one are drawn, nothing after.
         for (int k = 1; k < failure.field - 1; ++k)
-            EXPECT_EQ(graphs()->Point(400 + 400 * k, 1700), 0xFF0000) << k;
+            EXPECT_EQ(graphs()->canvas().Point(400 + 400 * k, 1700), 0xFF0000) << k;
         // The last point drawn has its ordinate but no segment onwards.
-        EXPECT_EQ(graphs()->Point(400 + 400 * (failure.field - 1), 1700), 255);
-        EXPECT_EQ(graphs()->Point(400 + 400 * (failure.field - 1), 2200), 255);
+        EXPECT_EQ(graphs()->canvas().Point(400 + 400 * (failure.field - 1), 1700), 255);
+        EXPECT_EQ(graphs()->canvas().Point(400 + 400 * (failure.field - 1), 2200), 255);
         for (int k = failure.field; k <= 10; ++k)
-            EXPECT_EQ(graphs()->Point(400 + 400 * k, 2500), background()) << k;
+            EXPECT_EQ(graphs()->canvas().Point(400 + 400 * k, 2500), background()) << k;
     }
 
     // The next press, with the field put right, draws the new graph as if nothing had failed.
@@ -415,7 +417,8 @@ TEST_P(Graph1Failure, IsReportedAndLeavesTheStateOfTheFailingStep)
     field(failure.field)->setText(QStringLiteral("40"));
     press(PointInputForm::График1);
     EXPECT_TRUE(dialogs.asked().empty());
-    EXPECT_EQ(graphs()->raster(), pictureAfterOnePress(QStringList(10, QStringLiteral("40"))));
+    EXPECT_EQ(graphs()->canvas().image(),
+              pictureAfterOnePress(QStringList(10, QStringLiteral("40"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -436,8 +439,8 @@ TEST_P(RandomData, FillsTheFieldsWithTheSameSeriesAtEveryStartAndDrawsNothing)
     const QString separator = QLocale().decimalPoint();
     press(PointInputForm::График1);
     press(PointInputForm::График2);
-    const QImage picture = graphs()->raster();
-    const HeightTable heights = window->graph1Heights();
+    const QImage picture = graphs()->canvas().image();
+    const HeightTable heights = window->analysis().graph1Heights();
 
     const QStringList expected = firstRandomTexts();
     for (int round = 0; round < 2; ++round) {
@@ -450,9 +453,9 @@ TEST_P(RandomData, FillsTheFieldsWithTheSameSeriesAtEveryStartAndDrawsNothing)
             EXPECT_GE(value, 0);
             EXPECT_LT(value, 100);
         }
-        EXPECT_EQ(graphs()->raster(), picture);
+        EXPECT_EQ(graphs()->canvas().image(), picture);
         for (int i = 0; i <= 11; ++i)
-            EXPECT_EQ(window->graph1Heights()[i], heights[i]);
+            EXPECT_EQ(window->analysis().graph1Heights()[i], heights[i]);
     }
 
     // Another start gives the same first ten.
@@ -464,7 +467,7 @@ TEST_P(RandomData, FillsTheFieldsWithTheSameSeriesAtEveryStartAndDrawsNothing)
 
     press(PointInputForm::График1);
     EXPECT_TRUE(dialogs.asked().empty());
-    EXPECT_NE(graphs()->raster(), picture);
+    EXPECT_NE(graphs()->canvas().image(), picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommaAndPoint, RandomData,
@@ -476,13 +479,13 @@ INSTANTIATE_TEST_SUITE_P(CommaAndPoint, RandomData,
 TEST_F(WindowTest, Graph3ChangesNothing)
 {
     press(PointInputForm::График1);
-    const QImage picture = graphs()->raster();
-    const QImage wheel = flywheel()->raster();
+    const QImage picture = graphs()->canvas().image();
+    const QImage wheel = flywheel()->canvas().image();
     press(PointInputForm::График3);
-    EXPECT_EQ(graphs()->raster(), picture);
-    EXPECT_EQ(flywheel()->raster(), wheel);
-    EXPECT_EQ(window->graph1Heights()[6], 2700);
-    EXPECT_EQ(window->graph2Heights()[6], 0);
+    EXPECT_EQ(graphs()->canvas().image(), picture);
+    EXPECT_EQ(flywheel()->canvas().image(), wheel);
+    EXPECT_EQ(window->analysis().graph1Heights()[6], 2700);
+    EXPECT_EQ(window->analysis().graph2Heights()[6], 0);
     EXPECT_EQ(field(1)->text(), QStringLiteral("20"));
     EXPECT_TRUE(dialogs.asked().empty());
 }
@@ -493,21 +496,21 @@ TEST_F(WindowTest, FlywheelRunLeavesTheFixedPictureAndNoMovingPart)
 {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    const QImage graphPicture = graphs()->raster();
+    const QImage graphPicture = graphs()->canvas().image();
     press(PointInputForm::Command2);
     EXPECT_TRUE(dialogs.asked().empty());
     const DrawingSurface &wheel = *flywheel();
 
-    EXPECT_EQ(wheel.Point(800, 2000), 0xFF0000);      // horizontal centre line
-    EXPECT_EQ(wheel.Point(1500, 1200), 0xFF0000);     // through the fixed pulley
-    EXPECT_EQ(wheel.Point(3000, 3100), 0xFF0000);     // through the shaft
-    EXPECT_EQ(wheel.Point(3600, 2000), foreground()); // the flywheel
-    EXPECT_EQ(wheel.Point(3000, 2600), foreground());
-    EXPECT_EQ(wheel.Point(1010, 2000), foreground()); // the fixed pulley
-    EXPECT_EQ(wheel.Point(3050, 2000), foreground()); // the shaft
-    EXPECT_EQ(wheel.Point(2925, 2075), 255);          // support
-    EXPECT_EQ(wheel.Point(3200, 2150), 255);          // its base line
-    EXPECT_EQ(wheel.Point(2930, 2165), 255);          // a hatch mark
+    EXPECT_EQ(wheel.canvas().Point(800, 2000), 0xFF0000);      // horizontal centre line
+    EXPECT_EQ(wheel.canvas().Point(1500, 1200), 0xFF0000);     // through the fixed pulley
+    EXPECT_EQ(wheel.canvas().Point(3000, 3100), 0xFF0000);     // through the shaft
+    EXPECT_EQ(wheel.canvas().Point(3600, 2000), foreground()); // the flywheel
+    EXPECT_EQ(wheel.canvas().Point(3000, 2600), foreground());
+    EXPECT_EQ(wheel.canvas().Point(1010, 2000), foreground()); // the fixed pulley
+    EXPECT_EQ(wheel.canvas().Point(3050, 2000), foreground()); // the shaft
+    EXPECT_EQ(wheel.canvas().Point(2925, 2075), 255);          // support
+    EXPECT_EQ(wheel.canvas().Point(3200, 2150), 255);          // its base line
+    EXPECT_EQ(wheel.canvas().Point(2930, 2165), 255);          // a hatch mark
 
     // The last frame stood at 600 degrees: arm to (2250, 701), pulley around it.
     for (auto [x, y] : {std::pair{2500.0, 1134.0},
@@ -515,12 +518,12 @@ TEST_F(WindowTest, FlywheelRunLeavesTheFixedPictureAndNoMovingPart)
                         {1750.0, 701.0},
                         {2750.0, 701.0},
                         {2250.0, 1201.0}})
-        EXPECT_EQ(wheel.Point(x, y), background()) << x << ", " << y;
+        EXPECT_EQ(wheel.canvas().Point(x, y), background()) << x << ", " << y;
 
-    const QImage afterFirst = wheel.raster();
+    const QImage afterFirst = wheel.canvas().image();
     press(PointInputForm::Command2);
-    EXPECT_EQ(wheel.raster(), afterFirst);
-    EXPECT_EQ(graphs()->raster(), graphPicture);
+    EXPECT_EQ(wheel.canvas().image(), afterFirst);
+    EXPECT_EQ(graphs()->canvas().image(), graphPicture);
 }
 
 TEST_F(WindowTest, FlywheelHoldsEachOfItsFramesForACountFrom0To100000)
@@ -541,17 +544,17 @@ public:
     {
         surface.installEventFilter(this);
         const Colour blue = Colours::Blue, red = Colours::Red;
-        m_fixed.Line(500, 2000, 4000, 2000, blue);
-        m_fixed.Line(1500, 1000, 1500, 3000, blue);
-        m_fixed.Line(3000, 800, 3000, 3200, blue);
-        m_fixed.Circle(3000, 2000, 600);
-        m_fixed.Circle(1500, 2000, 500);
-        m_fixed.Circle(3000, 2000, 50);
-        m_fixed.Line(3000, 2000, 2850, 2150, red);
-        m_fixed.Line(3000, 2000, 3150, 2150, red);
-        m_fixed.Line(2750, 2150, 3250, 2150, red);
+        m_fixed.canvas().Line(500, 2000, 4000, 2000, blue);
+        m_fixed.canvas().Line(1500, 1000, 1500, 3000, blue);
+        m_fixed.canvas().Line(3000, 800, 3000, 3200, blue);
+        m_fixed.canvas().Circle(3000, 2000, 600);
+        m_fixed.canvas().Circle(1500, 2000, 500);
+        m_fixed.canvas().Circle(3000, 2000, 50);
+        m_fixed.canvas().Line(3000, 2000, 2850, 2150, red);
+        m_fixed.canvas().Line(3000, 2000, 3150, 2150, red);
+        m_fixed.canvas().Line(2750, 2150, 3250, 2150, red);
         for (int j = -2; j <= 4; ++j)
-            m_fixed.Line(2950 + 80 * j, 2150, 2950 + 80 * (j - 1), 2230, red);
+            m_fixed.canvas().Line(2950 + 80 * j, 2150, 2950 + 80 * (j - 1), 2230, red);
     }
 
     // The frames seen, in order: each one counted the first time it is painted after the
@@ -572,7 +575,7 @@ private:
     bool shows(int k)
     {
         const std::vector<QPoint> &moving = movingPixels(k);
-        const QImage &shown = m_surface.raster();
+        const QImage &shown = m_surface.canvas().image();
         std::size_t matching = 0;
         for (const QPoint &pixel : moving)
             matching += shown.pixel(pixel) == m_foreground;
@@ -588,13 +591,13 @@ private:
         const double phi = std::asin(100.0 / 1500);
         const double px = 3000 + 1500 * std::cos(theta), py = 2000 + 1500 * std::sin(theta);
         const double ux = std::sin(theta + phi), uy = -std::cos(theta + phi);
-        m_reference.Cls();
-        m_reference.Line(3000, 2000, px, py);
-        m_reference.Circle(px, py, 500);
-        m_reference.Line(3000 + 600 * ux, 2000 + 600 * uy, px + 500 * ux, py + 500 * uy);
-        m_reference.Line(3000 - 600 * ux, 2000 - 600 * uy, px - 500 * ux, py - 500 * uy);
-        const QImage &drawn = m_reference.raster();
-        const QImage &fixed = m_fixed.raster();
+        m_reference.canvas().Cls();
+        m_reference.canvas().Line(3000, 2000, px, py);
+        m_reference.canvas().Circle(px, py, 500);
+        m_reference.canvas().Line(3000 + 600 * ux, 2000 + 600 * uy, px + 500 * ux, py + 500 * uy);
+        m_reference.canvas().Line(3000 - 600 * ux, 2000 - 600 * uy, px - 500 * ux, py - 500 * uy);
+        const QImage &drawn = m_reference.canvas().image();
+        const QImage &fixed = m_fixed.canvas().image();
         const QRgb background = fixed.pixel(0, 0);
         std::vector<QPoint> moving;
         for (int y = 0; y < drawn.height(); ++y)
@@ -638,25 +641,45 @@ TEST_F(WindowTest, Graph1AtMinusEightyReachesIntoGraph2sBandAndItsEraseWipesTher
     setFields(*window, QStringList(10, QStringLiteral("100")));
     press(PointInputForm::График1);
     press(PointInputForm::График2);
-    ASSERT_EQ(graphs()->Point(2300, 5250), blue);
-    ASSERT_EQ(graphs()->Point(2400, 5250), blue);
+    ASSERT_EQ(graphs()->canvas().Point(2300, 5250), blue);
+    ASSERT_EQ(graphs()->canvas().Point(2400, 5250), blue);
 
     field(5)->setText(QStringLiteral("-80"));
     press(PointInputForm::График1);
-    EXPECT_EQ(window->graph1Heights()[5], -2400);
+    EXPECT_EQ(window->analysis().graph1Heights()[5], -2400);
     // The ordinate and the polyline down to the point, inside graph #2's band and over its line.
-    EXPECT_NE(graphs()->Point(2400, 5100), background());
-    EXPECT_NE(graphs()->Point(2400, 5250), background());
-    EXPECT_EQ(graphs()->Point(2400, 5300), blue); // the point itself, on the polyline
-    EXPECT_EQ(graphs()->Point(2400, 5315), background());
+    EXPECT_NE(graphs()->canvas().Point(2400, 5100), background());
+    EXPECT_NE(graphs()->canvas().Point(2400, 5250), background());
+    EXPECT_EQ(graphs()->canvas().Point(2400, 5300), blue); // the point itself, on the polyline
+    EXPECT_EQ(graphs()->canvas().Point(2400, 5315), background());
 
     field(5)->setText(QStringLiteral("100"));
     press(PointInputForm::График1);
-    EXPECT_EQ(graphs()->Point(2400, 5100), background());
-    EXPECT_EQ(graphs()->Point(2400, 5250), background()); // a gap in graph #2's line
-    EXPECT_EQ(graphs()->Point(2300, 5250), blue);
-    EXPECT_EQ(graphs()->Point(2500, 5250), blue);
+    EXPECT_EQ(graphs()->canvas().Point(2400, 5100), background());
+    EXPECT_EQ(graphs()->canvas().Point(2400, 5250), background()); // a gap in graph #2's line
+    EXPECT_EQ(graphs()->canvas().Point(2300, 5250), blue);
+    EXPECT_EQ(graphs()->canvas().Point(2500, 5250), blue);
     EXPECT_TRUE(dialogs.asked().empty());
+}
+
+// The start the program makes in its main: whatever title dialogs had before, the report of a
+// run-time error, which has no title of its own, shows "Orvik".
+TEST(OrvikStart, ShowsForm1AndGivesDialogsTheProgramsTitle)
+{
+    setProgramTitle(QStringLiteral("kamvel"));
+    const std::unique_ptr<PointInputWindow> window = startOrvik(*qApp);
+    EXPECT_EQ(programTitle(), QStringLiteral("Orvik"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.example.camlab.orvik"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->objectName(), QStringLiteral("Form1"));
+
+    ScriptedDialogs dialogs;
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
+    window->findChild<QLineEdit *>(QStringLiteral("y1"))->setText(QStringLiteral("x"));
+    window->findChild<QPushButton *>(QStringLiteral("График1"))->click();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].title, QStringLiteral("Orvik"));
+    setProgramTitle(QStringLiteral("Orvik6")); // as the tests' main set it up
 }
 
 } // namespace

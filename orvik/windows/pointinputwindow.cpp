@@ -1,17 +1,15 @@
 #include "pointinputwindow.h"
 
-#include "busypause.h"
 #include "commandbutton.h"
 #include "drawingsurface.h"
-#include "flywheel.h"
 #include "formbuilder.h"
 #include "handlers.h"
-#include "numbers.h"
 #include "orvikreport.h"
 #include "picturemenus.h"
 #include "pointinputform.h"
 #include "randomsequence.h"
-#include "stroke.h"
+#include "savefile.h"
+#include "surfaceexport.h"
 #include "svgicon.h"
 #include "twipsmapper.h"
 #include "windowmanagertitle.h"
@@ -57,8 +55,7 @@ PointInputWindow::PointInputWindow(QWidget *parent)
     : PointInputWindow(programRandomSequence(), parent)
 {}
 
-PointInputWindow::PointInputWindow(RandomSequence &random, QWidget *parent)
-    : QWidget(parent), m_random(random)
+PointInputWindow::PointInputWindow(RandomSequence &random, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString());
@@ -66,6 +63,7 @@ PointInputWindow::PointInputWindow(RandomSequence &random, QWidget *parent)
     setGeometry(twipsRect(PointInputForm::Left, PointInputForm::Top, PointInputForm::Width,
                           PointInputForm::Height));
     createControls();
+    m_analysis.emplace(m_form, График->canvas(), Маховик->canvas(), random);
     createGraphDecorations();
     setFocusOrder();
     connectHandlers();
@@ -162,56 +160,39 @@ std::array<QLineEdit *, 10> PointInputWindow::fields() const
     return {y1, y2, y3, y4, y5, y6, y7, y8, y9, y10};
 }
 
+QString PointInputWindow::Form::ordinateText(std::size_t field) const
+{
+    return m_window.fields().at(field)->text();
+}
+
+void PointInputWindow::Form::setOrdinateText(std::size_t field, const QString &text)
+{
+    m_window.fields().at(field)->setText(text);
+}
+
 void PointInputWindow::График1_Click()
 {
-    const StrokeSink draw = sinkFor(График->canvas());
-    PointGraphs::eraseGraph1(graph1_y, draw);
-    PointGraphs::drawGraph1Axes(draw);
-    std::array<QString, 10> texts;
-    const std::array<QLineEdit *, 10> all = fields();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        texts[i] = all[i]->text();
-    PointGraphs::storeGraph1Heights(texts, graph1_y);
-    PointGraphs::drawGraph1(graph1_y, draw);
+    m_analysis->pressGraph1();
 }
 
 void PointInputWindow::График2_Click()
 {
-    const StrokeSink draw = sinkFor(График->canvas());
-    PointGraphs::eraseGraph2(graph2_y, draw);
-    PointGraphs::drawGraph2Axes(draw);
-    PointGraphs::computeGraph2(graph1_y, graph2_ang, graph2_y);
-    PointGraphs::drawGraph2(graph2_y, draw);
+    m_analysis->pressGraph2();
 }
 
 void PointInputWindow::График3_Click() {}
 
-// The whole run stays inside this handler: every frame is flushed to the screen by the pause,
-// and no event is taken until the last erase.
 void PointInputWindow::Command2_Click()
 {
-    const Flywheel::DerivedValues values = Flywheel::derivedValues();
-    for (const Stroke &stroke : Flywheel::initialPicture(values))
-        drawStroke(Маховик->canvas(), stroke);
-    for (int k = Flywheel::FirstFrame; k <= Flywheel::LastFrame; ++k) {
-        const Flywheel::Frame frame = Flywheel::frame(k, values);
-        for (const Stroke &stroke : frame.drawn)
-            drawStroke(Маховик->canvas(), stroke);
-        BusyPause(Flywheel::PauseCount);
-        for (const Stroke &stroke : frame.erased)
-            drawStroke(Маховик->canvas(), stroke);
-    }
-    m_flywheelRun = true;
+    m_analysis->pressFlywheel();
 }
 
 // Written whatever the fields hold: the report itself names a field graph #1 would refuse.
 bool PointInputWindow::saveReport() const
 {
     OrvikReport::Input input;
-    const std::array<QLineEdit *, 10> all = fields();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        input.ordinateTexts[i] = all[i]->text();
-    input.flywheelRun = m_flywheelRun;
+    input.ordinateTexts = m_analysis->ordinateTexts();
+    input.flywheelRun = m_analysis->flywheelHasRun();
     input.savedAt = QDateTime::currentDateTime();
     return PictureMenus::saveReport(QStringLiteral("orvik-отчёт.pdf"),
                                     [&input] { return OrvikReport::pdf(input); });
@@ -219,9 +200,5 @@ bool PointInputWindow::saveReport() const
 
 void PointInputWindow::Command3_Click()
 {
-    for (QLineEdit *field : fields()) {
-        const float r = m_random.next();
-        const float v = r * 100.0f;
-        field->setText(singleToText(v));
-    }
+    m_analysis->pressRandomData();
 }

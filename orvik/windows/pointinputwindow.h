@@ -1,10 +1,12 @@
 #pragma once
 
-#include "pointgraphs.h"
+#include "orvikanalysis.h"
+#include "orvikform.h"
 
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class CommandButton;
 class DrawingSurface;
@@ -13,8 +15,9 @@ class QLineEdit;
 class RandomSequence;
 
 // Form1: ten ordinates, the random-data button, the three graph buttons and the flywheel button,
-// with the picture of the point graphs and the flywheel picture. The window keeps the tables of
-// the two graphs from press to press.
+// with the picture of the point graphs and the flywheel picture: the controls of the form and one
+// handler per control event, each handing over to the window's own analysis, which keeps the
+// tables of the two graphs from press to press.
 class PointInputWindow : public QWidget
 {
     Q_OBJECT
@@ -24,9 +27,7 @@ public:
     explicit PointInputWindow(QWidget *parent = nullptr);
     explicit PointInputWindow(RandomSequence &random, QWidget *parent = nullptr);
 
-    const HeightTable &graph1Heights() const { return graph1_y; }
-    const HeightTable &graph2Heights() const { return graph2_y; }
-    const AngleTable &graph2Angles() const { return graph2_ang; }
+    const OrvikAnalysis &analysis() const { return *m_analysis; }
 
     void setVisible(bool visible) override;
 
@@ -34,6 +35,19 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The window as its analysis sees it: the texts of the ten ordinate fields.
+    class Form final : public OrvikForm
+    {
+    public:
+        explicit Form(PointInputWindow &window) : m_window(window) {}
+
+        QString ordinateText(std::size_t field) const override;
+        void setOrdinateText(std::size_t field, const QString &text) override;
+
+    private:
+        PointInputWindow &m_window;
+    };
+
     void createControls();
     void createGraphDecorations();
     void setFocusOrder();
@@ -49,13 +63,6 @@ private:
     // The report of the context menus: the ten fields as they stand, the graphs drawn from them
     // and the flywheel where its last run ended.
     bool saveReport() const;
-
-    RandomSequence &m_random;
-
-    HeightTable graph1_y;
-    HeightTable graph2_y;
-    AngleTable graph2_ang;
-    bool m_flywheelRun = false; // a flywheel run has ended
 
     QLabel *Label1 = nullptr;
     std::array<QLabel *, 10> m_fieldLabels{}; // Label2 .. Label11
@@ -83,4 +90,8 @@ private:
     QLabel *Label13 = nullptr;
     QLabel *Label14 = nullptr;
     QLabel *Label15 = nullptr;
+
+    Form m_form{*this};
+    // Made once the pictures it draws on exist.
+    std::optional<OrvikAnalysis> m_analysis;
 };

@@ -6,8 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 namespace {
 
 CamReport::Input defaultReport()
@@ -34,15 +32,3 @@ void BM_KamvelReport(benchmark::State &state)
 BENCHMARK(BM_KamvelReport)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// The report needs fonts, so a GUI application, but no widgets.
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

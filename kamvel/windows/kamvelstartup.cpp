@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "kamvelstartup.h"
 
 #include "application.h"
 #include "mdiframe.h"
