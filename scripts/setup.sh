@@ -7,13 +7,13 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="${CAMLAB_BUILD_DIR:-$root/build}"
 
 packages=(
-    build-essential cmake ninja-build pkg-config python3
+    build-essential cmake ninja-build pkg-config python3 libxlsxwriter-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins
     libgl-dev libxcb1-dev libwayland-dev libwayland-bin wayland-protocols qt6-base-private-dev
     qt6-wayland weston
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth x11-utils x11-xkb-utils xdotool imagemagick desktop-file-utils appstream lintian dpkg-dev
-    dbus-daemon at-spi2-core python3-pyatspi python3-pil libreoffice-calc-nogui poppler-utils
+    dbus-daemon at-spi2-core python3-pyatspi python3-pil python3-openpyxl libreoffice-calc-nogui poppler-utils
     fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra locales
 )
 
