@@ -12,6 +12,7 @@ import sys
 import tempfile
 import threading
 import time
+import zipfile
 
 import pyatspi
 from PIL import Image
@@ -134,9 +135,9 @@ def resize_window(pid, width, height):
         subprocess.run(["xdotool", "windowsize", window, str(width), str(height)], check=True)
 
 
-def save_report(app, surface, name):
-    """Chooses the report item of the surface's context menu, gives a path in the save dialog and
-    checks that a PDF was written there."""
+def save_from_menu(app, surface, ups, title, proposed_name, saved_name, written):
+    """Chooses an item of the surface's context menu, `ups` from its end, checks the name the save
+    dialog proposes, types a path ending in saved_name and checks with `written` what was saved."""
     x, y, _, _ = surface
     # Where the menu opens, right and below the click.
     area = (x + 40, y + 40, x + 200, y + 140)
@@ -148,22 +149,38 @@ def save_report(app, surface, name):
     subprocess.run(["xdotool", "mousemove", str(x + 40), str(y + 40), "click", "3"], check=True)
     check(menu_shown(screenshot_when(menu_shown)), "a right click opens the menu")
     # Qt keeps popup menus off the accessibility tree; Up from a menu just opened reaches its
-    # last item, the report.
-    subprocess.run(["xdotool", "key", "Up", "Return"], check=True)
-    dialog = find(app, "dialog", "Сохранить отчёт")
+    # last item.
+    subprocess.run(["xdotool", "key"] + ["Up"] * ups + ["Return"], check=True)
+    dialog = find(app, "dialog", title)
+    suffix = os.path.splitext(proposed_name)[1]
     edit = pyatspi.findDescendant(dialog, lambda n: n is not None and n.getRoleName() == "text"
-                                  and showing(n) and n.queryText().getText(0, -1).endswith(".pdf"))
+                                  and showing(n) and n.queryText().getText(0, -1).endswith(suffix))
     proposed = edit.queryText().getText(0, -1) if edit else ""
-    check(proposed == name, f"the save dialog proposes {name} ({proposed!r})")
+    check(proposed == proposed_name, f"the save dialog proposes {proposed_name} ({proposed!r})")
     if not edit:
         return
     with tempfile.TemporaryDirectory() as folder:
-        path = os.path.join(folder, name)
+        path = os.path.join(folder, saved_name)
         edit.queryEditableText().setTextContents(path)
         subprocess.run(["xdotool", "key", "Return"], check=True)
-        written = wait_until(lambda: os.path.exists(path) and subprocess.run(
-            ["pdfinfo", path], capture_output=True).returncode == 0)
-        check(written, "the report is written as a PDF")
+        check(wait_until(lambda: os.path.exists(path) and written(path)),
+              f"{saved_name} is written")
+
+
+def save_report(app, surface, name):
+    """Saves the report from the surface's context menu and checks that a PDF was written."""
+    save_from_menu(app, surface, 1, "Сохранить отчёт", name, name, lambda path: subprocess.run(
+        ["pdfinfo", path], capture_output=True).returncode == 0)
+
+
+def is_table_workbook(path):
+    """Whether the file is a workbook with the table and its charts."""
+    try:
+        with zipfile.ZipFile(path) as workbook:
+            names = workbook.namelist()
+    except (OSError, zipfile.BadZipFile):
+        return False
+    return "xl/worksheets/sheet1.xml" in names and "xl/charts/chart4.xml" in names
 
 
 def kamvel(binary):
@@ -216,6 +233,9 @@ def kamvel(binary):
     plotted = count(after, plot, BLACK)
     check(plotted > 450, f"the pressure angle is plotted in the lowest band ({plotted} black pixels)")
     save_report(app, picture, "kamvel-отчёт.pdf")
+    # The table's item is the one above the report's; a name typed with .xlsx saves the workbook.
+    save_from_menu(app, panel, 2, "Сохранить таблицу значений", "kamvel-таблица.csv",
+                   "kamvel-таблица.xlsx", is_table_workbook)
 
     help_menu = find(app, "menu item", "Помощь")
     about_item = find(app, "menu item", "О программе")
