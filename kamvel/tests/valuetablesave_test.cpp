@@ -187,19 +187,27 @@ TEST_P(ValueTableSaveTest, WritesTheFormatOfTheFilterOrOfTheTypedSuffix)
 {
     form.pressGraphs();
     const QByteArray csv = ValueTable::csv(form.analysis.valueTable());
+    // The workbook's temporary folder goes where the test can see that it is gone.
+    QTemporaryDir temporaries;
+    ASSERT_TRUE(temporaries.isValid());
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporaries.path()));
+    // A name of 245 bytes, as long as a file system allows less the ".tmp" a save would add.
+    const QString longName = QString(120, QChar(u'т')) + QStringLiteral(".xlsx");
     const struct
     {
-        const char *name;
+        QString name;
         QString filter;
         bool workbook;
-    } cases[] = {{"таблица.xlsx", XlsxFilter, true},
-                 {"таблица.csv", XlsxFilter, false},
-                 {"таблица.xlsx", QString(), true},
-                 {"таблица.csv", CsvFilter, false},
-                 {"таблица", XlsxFilter, true}};
+    } cases[] = {{QStringLiteral("таблица.xlsx"), XlsxFilter, true},
+                 {QStringLiteral("таблица.csv"), XlsxFilter, false},
+                 {QStringLiteral("таблица.xlsx"), QString(), true},
+                 {QStringLiteral("таблица.csv"), CsvFilter, false},
+                 {QStringLiteral("таблица"), XlsxFilter, true},
+                 {longName, XlsxFilter, true}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.name << " " << c.filter.toStdString());
-        const QString target = QDir(folder.path()).filePath(QString::fromUtf8(c.name));
+        SCOPED_TRACE(testing::Message() << c.name.toStdString() << " " << c.filter.toStdString());
+        const QString target = QDir(folder.path()).filePath(c.name);
         dialogs.answerSaveFile(target, c.filter);
         runHandler([this] { AnalysisExport::saveValueTable(form.analysis); });
         QFile file(target);
@@ -211,7 +219,10 @@ TEST_P(ValueTableSaveTest, WritesTheFormatOfTheFilterOrOfTheTypedSuffix)
             EXPECT_EQ(bytes, csv);
         file.remove();
     }
+    qputenv("TMPDIR", previous);
     EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_TRUE(
+        QDir(temporaries.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     for (const SaveFileQuestion &asked : dialogs.saveFilesAsked()) {
         EXPECT_EQ(asked.filter, CsvFilter + QStringLiteral(";;") + XlsxFilter);
         EXPECT_EQ(QFileInfo(asked.proposedPath).fileName(), QStringLiteral("kamvel-таблица.csv"));
