@@ -135,9 +135,14 @@ def resize_window(pid, width, height):
         subprocess.run(["xdotool", "windowsize", window, str(width), str(height)], check=True)
 
 
-def save_from_menu(app, surface, ups, title, proposed_name, saved_name, written):
+def save_from_menu(app, surface, ups, title, proposed_name, written, saved_name=None,
+                   filter_item=None, typed_name=None):
     """Chooses an item of the surface's context menu, `ups` from its end, checks the name the save
-    dialog proposes, types a path ending in saved_name and checks with `written` what was saved."""
+    dialog proposes, chooses filter_item if given (the proposed name then ends in saved_name's
+    suffix), types a path ending in typed_name and checks with `written` what was saved under
+    saved_name."""
+    saved_name = saved_name or proposed_name
+    typed_name = typed_name or saved_name
     x, y, _, _ = surface
     # Where the menu opens, right and below the click.
     area = (x + 40, y + 40, x + 200, y + 140)
@@ -155,21 +160,40 @@ def save_from_menu(app, surface, ups, title, proposed_name, saved_name, written)
     suffix = os.path.splitext(proposed_name)[1]
     edit = pyatspi.findDescendant(dialog, lambda n: n is not None and n.getRoleName() == "text"
                                   and showing(n) and n.queryText().getText(0, -1).endswith(suffix))
-    proposed = edit.queryText().getText(0, -1) if edit else ""
+    text = lambda: edit.queryText().getText(0, -1)
+    proposed = text() if edit else ""
     check(proposed == proposed_name, f"the save dialog proposes {proposed_name} ({proposed!r})")
     if not edit:
         return
+    if filter_item:
+        # A click opens the list of filters; Down and Return choose the next one.
+        filters = pyatspi.findDescendant(
+            dialog, lambda n: n is not None and n.getRoleName() == "combo box" and showing(n)
+            and n.name.endswith(f"(*{suffix})"))
+        check(filters is not None, "the save dialog has a list of filters")
+        if filters is None:
+            return
+        popup = pyatspi.findDescendant(filters, lambda n: n is not None
+                                       and n.getRoleName() == "list")
+        click(filters)
+        check(wait_until(lambda: popup is not None and showing(popup)),
+              "a click opens the list of filters")
+        subprocess.run(["xdotool", "key", "Down", "Return"], check=True)
+        expected = os.path.splitext(proposed_name)[0] + os.path.splitext(saved_name)[1]
+        check(wait_until(lambda: filters.name == filter_item and text() == expected),
+              f"choosing {filter_item} proposes {expected} ({text()!r})")
+        edit.queryComponent().grabFocus()
     with tempfile.TemporaryDirectory() as folder:
-        path = os.path.join(folder, saved_name)
-        edit.queryEditableText().setTextContents(path)
+        edit.queryEditableText().setTextContents(os.path.join(folder, typed_name))
         subprocess.run(["xdotool", "key", "Return"], check=True)
+        path = os.path.join(folder, saved_name)
         check(wait_until(lambda: os.path.exists(path) and written(path)),
               f"{saved_name} is written")
 
 
 def save_report(app, surface, name):
     """Saves the report from the surface's context menu and checks that a PDF was written."""
-    save_from_menu(app, surface, 1, "Сохранить отчёт", name, name, lambda path: subprocess.run(
+    save_from_menu(app, surface, 1, "Сохранить отчёт", name, lambda path: subprocess.run(
         ["pdfinfo", path], capture_output=True).returncode == 0)
 
 
@@ -233,9 +257,11 @@ def kamvel(binary):
     plotted = count(after, plot, BLACK)
     check(plotted > 450, f"the pressure angle is plotted in the lowest band ({plotted} black pixels)")
     save_report(app, picture, "kamvel-отчёт.pdf")
-    # The table's item is the one above the report's; a name typed with .xlsx saves the workbook.
+    # The table's item is the one above the report's. The workbook's filter chosen, a name typed
+    # without a suffix saves a workbook.
     save_from_menu(app, panel, 2, "Сохранить таблицу значений", "kamvel-таблица.csv",
-                   "kamvel-таблица.xlsx", is_table_workbook)
+                   is_table_workbook, saved_name="kamvel-таблица.xlsx",
+                   filter_item="Книга Excel (*.xlsx)", typed_name="kamvel-таблица")
 
     help_menu = find(app, "menu item", "Помощь")
     about_item = find(app, "menu item", "О программе")
