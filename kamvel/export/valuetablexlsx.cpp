@@ -8,7 +8,6 @@
 
 #include <xlsxwriter.h>
 
-#include <algorithm>
 #include <cmath>
 #include <locale.h>
 
