@@ -198,7 +198,13 @@ bool saveThroughDialog(const SaveFileQuestion &question,
     const SaveFileAnswer answer = askSaveFile(asked);
     if (answer.path.isEmpty())
         return false;
-    if (!writeWholeFile(answer.path, contents(chosenSuffix(asked, answer))))
+    QByteArray bytes;
+    try {
+        bytes = contents(chosenSuffix(asked, answer));
+    } catch (const SaveContentsFailure &failure) {
+        return report(answer.path, failure.reason());
+    }
+    if (!writeWholeFile(answer.path, bytes))
         return false;
     rememberSaveFolder(answer.path);
     return true;

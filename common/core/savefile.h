@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 // The Russian reason for a failed file operation, from its error number (errno), the same in every
@@ -24,11 +25,25 @@ QString saveFolder();
 // Makes the folder of a file just saved the one that the next save dialog opens in.
 void rememberSaveFolder(const QString &savedPath);
 
+// What the contents of a save throw when they cannot be made, e.g. for want of a temporary file:
+// the save is reported as failed for the reason given, and nothing is written.
+class SaveContentsFailure : public std::exception
+{
+public:
+    explicit SaveContentsFailure(const QString &reason) : m_reason(reason) {}
+    QString reason() const { return m_reason; }
+    const char *what() const noexcept override { return "the contents of a save failed"; }
+
+private:
+    QString m_reason;
+};
+
 // The one save path of every export, whatever it writes: asks where to save, proposing
 // question.proposedPath (a bare file name is proposed in saveFolder()), then writes what
 // `contents` makes, whole or not at all. Nothing is written when the dialog is cancelled.
 // `contents` is called after the dialog and before the file is touched, so an error it raises
-// leaves no file. The result says whether a file was written.
+// leaves no file (a SaveContentsFailure is reported as the save's failure). The result says whether
+// a file was written.
 bool saveThroughDialog(const SaveFileQuestion &question,
                        const std::function<QByteArray()> &contents);
 // The same for a question of several formats: `contents` makes the bytes of the format chosen,

@@ -1,4 +1,5 @@
 #include "csvrecords.h"
+#include "spreadsheetfixtures.h"
 #include "valuetablecsv.h"
 
 #include <gtest/gtest.h>
@@ -21,24 +22,6 @@
 #include <vector>
 
 namespace {
-
-// The default sine law of magnification m, with the pressure angles of radius r0 and offset e.
-ValueTable::Data sineLaw(double r0, double e, double m)
-{
-    ValueTable::Data data;
-    data.minRadius = r0;
-    data.offset = e;
-    data.magnification = m;
-    data.law = QStringLiteral("y=Sin(x)");
-    for (int i = 0; i <= Diagrams::LastStep; ++i) {
-        const double x = 3.14159265358979 * i / 90;
-        const double s = m * std::sin(x);
-        const double v = m * std::cos(x);
-        const double angle = std::atan((v - e) / (s + std::sqrt(r0 * r0 - e * e)));
-        data.rows[std::size_t(i)] = ValueTable::rowOf(i, s, v, m * -std::sin(x), angle);
-    }
-    return data;
-}
 
 struct LocaleCase
 {
@@ -198,62 +181,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LocaleCase{"C", QLocale::c(), ',', '.'},
                     LocaleCase{"ru_RU", QLocale(QLocale::Russian, QLocale::Russia), ';', ','}),
     localeCaseName);
-
-// A cell of a sheet as LibreOffice stores it: its type ("float", "string", or empty for an empty
-// cell), the number of a float and the text of a string.
-struct SheetCell
-{
-    QString type;
-    double value = 0;
-    QString text;
-};
-using Sheet = std::vector<std::vector<SheetCell>>;
-
-// The first sheet of a flat OpenDocument spreadsheet, empty cells at the end of a row dropped.
-Sheet readFlatSpreadsheet(const QByteArray &xml)
-{
-    Sheet sheet;
-    QXmlStreamReader reader(xml);
-    int tables = 0;
-    while (!reader.atEnd() && tables < 2) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.name() == QStringLiteral("table"))
-            ++tables;
-        if (tables != 1 || !reader.isStartElement())
-            continue;
-        if (reader.name() == QStringLiteral("table-row")) {
-            sheet.emplace_back();
-        } else if (reader.name() == QStringLiteral("table-cell") && !sheet.empty()) {
-            const QXmlStreamAttributes attributes = reader.attributes();
-            SheetCell cell;
-            cell.type = attributes.value(QStringLiteral("office:value-type")).toString();
-            if (cell.type == QStringLiteral("float"))
-                cell.value = parseNumber(
-                    attributes.value(QStringLiteral("office:value")).toString(), QLatin1Char('.'));
-            const int repeated = std::max(
-                1, attributes.value(QStringLiteral("table:number-columns-repeated")).toInt());
-            cell.text = reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-            for (int k = 0; k < repeated; ++k)
-                sheet.back().push_back(cell);
-        }
-    }
-    for (auto &row : sheet)
-        while (!row.empty() && row.back().type.isEmpty())
-            row.pop_back();
-    while (!sheet.empty() && sheet.back().empty())
-        sheet.pop_back();
-    return sheet;
-}
-
-// LibreOffice writes the numbers of its flat files with 15 significant digits and at most 20
-// decimals, so what it read is compared to that precision; the exact read-back is checked above
-// with the dialect's parser.
-testing::AssertionResult sameTo15Digits(double read, double written)
-{
-    if (std::abs(read - written) <= std::max(1e-14 * std::abs(written), 1e-20))
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "read " << read << ", written " << written;
-}
 
 struct CalcCase
 {

@@ -6,6 +6,7 @@
 #include "fakepauseclock.h"
 #include "runtimeerror.h"
 #include "scripteddialogs.h"
+#include "valuetablecsv.h"
 
 #include "qtprinters.h"
 
@@ -179,6 +180,87 @@ TEST_P(ValueTableSaveTest, IsOfTheLastGraphsPressAndTheTextsAtSaving)
     EXPECT_TRUE(dialogs.asked().empty());
 }
 
+const QString CsvFilter = QStringLiteral("Текст CSV (*.csv)");
+const QString XlsxFilter = QStringLiteral("Книга Excel (*.xlsx)");
+
+// The dialog offers the text and the workbook, the text first; a typed suffix of either decides
+// whatever the filter, else the filter does. The text is the table's CSV byte for byte.
+TEST_P(ValueTableSaveTest, WritesTheFormatOfTheFilterOrOfTheTypedSuffix)
+{
+    form.pressGraphs();
+    const QByteArray csv = ValueTable::csv(form.analysis.valueTable());
+    // The workbook's temporary folder goes where the test can see that it is gone.
+    QTemporaryDir temporaries;
+    ASSERT_TRUE(temporaries.isValid());
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporaries.path()));
+    // A name of 245 bytes, as long as a file system allows less the ".tmp" a save would add.
+    const QString longName = QString(120, QChar(u'т')) + QStringLiteral(".xlsx");
+    const struct
+    {
+        QString name;
+        QString filter;
+        bool workbook;
+    } cases[] = {{QStringLiteral("таблица.xlsx"), XlsxFilter, true},
+                 {QStringLiteral("таблица.csv"), XlsxFilter, false},
+                 {QStringLiteral("таблица.xlsx"), QString(), true},
+                 {QStringLiteral("таблица.csv"), CsvFilter, false},
+                 {QStringLiteral("таблица"), XlsxFilter, true},
+                 {longName, XlsxFilter, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name.toStdString() << " " << c.filter.toStdString());
+        const QString target = QDir(folder.path()).filePath(c.name);
+        dialogs.answerSaveFile(target, c.filter);
+        runHandler([this] { AnalysisExport::saveValueTable(form.analysis); });
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (c.workbook)
+            EXPECT_TRUE(bytes.startsWith("PK\x03\x04") && bytes.contains("xl/charts/chart4.xml"));
+        else
+            EXPECT_EQ(bytes, csv);
+        file.remove();
+    }
+    qputenv("TMPDIR", previous);
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_TRUE(
+        QDir(temporaries.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    for (const SaveFileQuestion &asked : dialogs.saveFilesAsked()) {
+        EXPECT_EQ(asked.filter, CsvFilter + QStringLiteral(";;") + XlsxFilter);
+        EXPECT_EQ(QFileInfo(asked.proposedPath).fileName(), QStringLiteral("kamvel-таблица.csv"));
+        EXPECT_EQ(asked.defaultSuffix, QStringLiteral("csv"));
+    }
+}
+
+// The workbook is made in a temporary folder: when none can be made, the save is reported as
+// failed and nothing is written.
+TEST_P(ValueTableSaveTest, WorkbookWithoutATemporaryFolderIsReportedAndNothingWritten)
+{
+    form.pressGraphs();
+    // A file where the temporary folder should be: no folder can be made in it, not even by the
+    // superuser (a folder that does not exist would make Qt fall back on the root folder).
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString notAFolder = elsewhere.filePath(QStringLiteral("файл"));
+    QFile blocker(notAFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(notAFolder));
+    const QString target = QDir(folder.path()).filePath(QStringLiteral("таблица.xlsx"));
+    dialogs.answerSaveFile(target, XlsxFilter);
+    dialogs.answerMessage(MsgBoxAnswer::Ok);
+    runHandler([this] { AnalysisExport::saveValueTable(form.analysis); });
+    qputenv("TMPDIR", previous);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    const ScriptedDialogs::Asked &box = dialogs.asked()[0];
+    EXPECT_EQ(box.style, MsgBoxStyle::Critical);
+    EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(target))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("временную папку"))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("не каталог"))) << box.text.toStdString();
+    EXPECT_TRUE(folderEntries().isEmpty());
+}
+
 TEST_P(ValueTableSaveTest, BeforeTheFirstGraphsPressSaysSoAndSavesNothing)
 {
     // A press that the magnification stops before the curves are computed computes nothing.
@@ -203,21 +285,27 @@ TEST_P(ValueTableSaveTest, BeforeTheFirstGraphsPressSaysSoAndSavesNothing)
 TEST_P(ValueTableSaveTest, CancelledOrRefusedSaveLeavesNoFile)
 {
     form.pressGraphs();
-    dialogs.answerSaveFile(QString());
-    runHandler([this] { AnalysisExport::saveValueTable(form.analysis); });
-    EXPECT_TRUE(dialogs.asked().empty());
+    for (const char *name : {"нет-папки/таблица.csv", "нет-папки/таблица.xlsx"}) {
+        SCOPED_TRACE(name);
+        const QString filter =
+            QString::fromUtf8(name).endsWith(QStringLiteral(".xlsx")) ? XlsxFilter : QString();
+        dialogs.answerSaveFile(QString(), filter);
+        runHandler([this] { AnalysisExport::saveValueTable(form.analysis); });
+        EXPECT_TRUE(dialogs.asked().empty());
 
-    const QString refused = QDir(folder.path()).filePath(QStringLiteral("нет-папки/таблица.csv"));
-    dialogs.answerSaveFile(refused);
-    dialogs.answerMessage(MsgBoxAnswer::Ok);
-    runHandler([this] { AnalysisExport::saveValueTable(form.analysis); });
-    ASSERT_EQ(dialogs.asked().size(), 1u);
-    const ScriptedDialogs::Asked &box = dialogs.asked()[0];
-    EXPECT_EQ(box.style, MsgBoxStyle::Critical);
-    EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(refused))) << box.text.toStdString();
-    EXPECT_TRUE(box.text.contains(QStringLiteral("не существует"))) << box.text.toStdString();
-    EXPECT_TRUE(folderEntries().isEmpty());
-    EXPECT_EQ(dialogs.saveFilesAsked().size(), 2u);
+        const QString refused = QDir(folder.path()).filePath(QString::fromUtf8(name));
+        dialogs.answerSaveFile(refused, filter);
+        dialogs.answerMessage(MsgBoxAnswer::Ok);
+        runHandler([this] { AnalysisExport::saveValueTable(form.analysis); });
+        ASSERT_EQ(dialogs.asked().size(), 1u);
+        const ScriptedDialogs::Asked &box = dialogs.asked()[0];
+        EXPECT_EQ(box.style, MsgBoxStyle::Critical);
+        EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(refused))) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QStringLiteral("не существует"))) << box.text.toStdString();
+        EXPECT_TRUE(folderEntries().isEmpty());
+        EXPECT_EQ(dialogs.saveFilesAsked().size(), 2u);
+        dialogs.clear();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

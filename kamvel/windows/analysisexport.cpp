@@ -2,10 +2,12 @@
 
 #include "camanalysis.h"
 #include "camreport.h"
+#include "commandline.h"
 #include "dialogs.h"
 #include "picturemenus.h"
 #include "savefile.h"
 #include "valuetablecsv.h"
+#include "valuetablexlsx.h"
 
 namespace AnalysisExport {
 
@@ -36,12 +38,21 @@ bool saveValueTable(const CamAnalysis &analysis)
     if (refusedBeforeGraphs(analysis, QStringLiteral("Таблица значений")))
         return false;
     // The table is made before the dialog: texts it cannot be made from are reported at once,
-    // without asking first for a file that would not be written.
-    const QByteArray table = ValueTable::csv(analysis.valueTable());
-    return saveThroughDialog({QStringLiteral("Сохранить таблицу значений"),
-                              QStringLiteral("kamvel-таблица.csv"),
-                              QStringLiteral("Таблицы CSV (*.csv)"), QStringLiteral("csv")},
-                             [&table] { return table; });
+    // without asking first for a file that would not be written. The workbook is made from it
+    // only when chosen.
+    const ValueTable::Data data = analysis.valueTable();
+    return saveThroughDialog(
+        {QStringLiteral("Сохранить таблицу значений"), QStringLiteral("kamvel-таблица.csv"),
+         QStringLiteral("Текст CSV (*.csv);;Книга Excel (*.xlsx)"), QStringLiteral("csv")},
+        [&data](const QString &suffix) {
+            if (suffix != QStringLiteral("xlsx"))
+                return ValueTable::csv(data);
+            const ValueTable::Workbook workbook = ValueTable::xlsx(
+                data, {QStringLiteral("kamvel ") + programVersion(), QDateTime::currentDateTime()});
+            if (workbook.bytes.isEmpty())
+                throw SaveContentsFailure(workbook.failure);
+            return workbook.bytes;
+        });
 }
 
 bool saveReport(const CamAnalysis &analysis)

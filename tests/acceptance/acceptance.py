@@ -12,6 +12,7 @@ import sys
 import tempfile
 import threading
 import time
+import zipfile
 
 import pyatspi
 from PIL import Image
@@ -134,9 +135,14 @@ def resize_window(pid, width, height):
         subprocess.run(["xdotool", "windowsize", window, str(width), str(height)], check=True)
 
 
-def save_report(app, surface, name):
-    """Chooses the report item of the surface's context menu, gives a path in the save dialog and
-    checks that a PDF was written there."""
+def save_from_menu(app, surface, ups, title, proposed_name, written, saved_name=None,
+                   filter_item=None, typed_name=None):
+    """Chooses an item of the surface's context menu, `ups` from its end, checks the name the save
+    dialog proposes, chooses filter_item if given (the proposed name then ends in saved_name's
+    suffix), types a path ending in typed_name and checks with `written` what was saved under
+    saved_name."""
+    saved_name = saved_name or proposed_name
+    typed_name = typed_name or saved_name
     x, y, _, _ = surface
     # Where the menu opens, right and below the click.
     area = (x + 40, y + 40, x + 200, y + 140)
@@ -148,22 +154,57 @@ def save_report(app, surface, name):
     subprocess.run(["xdotool", "mousemove", str(x + 40), str(y + 40), "click", "3"], check=True)
     check(menu_shown(screenshot_when(menu_shown)), "a right click opens the menu")
     # Qt keeps popup menus off the accessibility tree; Up from a menu just opened reaches its
-    # last item, the report.
-    subprocess.run(["xdotool", "key", "Up", "Return"], check=True)
-    dialog = find(app, "dialog", "Сохранить отчёт")
+    # last item.
+    subprocess.run(["xdotool", "key"] + ["Up"] * ups + ["Return"], check=True)
+    dialog = find(app, "dialog", title)
+    suffix = os.path.splitext(proposed_name)[1]
     edit = pyatspi.findDescendant(dialog, lambda n: n is not None and n.getRoleName() == "text"
-                                  and showing(n) and n.queryText().getText(0, -1).endswith(".pdf"))
-    proposed = edit.queryText().getText(0, -1) if edit else ""
-    check(proposed == name, f"the save dialog proposes {name} ({proposed!r})")
+                                  and showing(n) and n.queryText().getText(0, -1).endswith(suffix))
+    text = lambda: edit.queryText().getText(0, -1)
+    proposed = text() if edit else ""
+    check(proposed == proposed_name, f"the save dialog proposes {proposed_name} ({proposed!r})")
     if not edit:
         return
+    if filter_item:
+        # A click opens the list of filters; Down and Return choose the next one.
+        filters = pyatspi.findDescendant(
+            dialog, lambda n: n is not None and n.getRoleName() == "combo box" and showing(n)
+            and n.name.endswith(f"(*{suffix})"))
+        check(filters is not None, "the save dialog has a list of filters")
+        if filters is None:
+            return
+        popup = pyatspi.findDescendant(filters, lambda n: n is not None
+                                       and n.getRoleName() == "list")
+        click(filters)
+        check(wait_until(lambda: popup is not None and showing(popup)),
+              "a click opens the list of filters")
+        subprocess.run(["xdotool", "key", "Down", "Return"], check=True)
+        expected = os.path.splitext(proposed_name)[0] + os.path.splitext(saved_name)[1]
+        check(wait_until(lambda: filters.name == filter_item and text() == expected),
+              f"choosing {filter_item} proposes {expected} ({text()!r})")
+        edit.queryComponent().grabFocus()
     with tempfile.TemporaryDirectory() as folder:
-        path = os.path.join(folder, name)
-        edit.queryEditableText().setTextContents(path)
+        edit.queryEditableText().setTextContents(os.path.join(folder, typed_name))
         subprocess.run(["xdotool", "key", "Return"], check=True)
-        written = wait_until(lambda: os.path.exists(path) and subprocess.run(
-            ["pdfinfo", path], capture_output=True).returncode == 0)
-        check(written, "the report is written as a PDF")
+        path = os.path.join(folder, saved_name)
+        check(wait_until(lambda: os.path.exists(path) and written(path)),
+              f"{saved_name} is written")
+
+
+def save_report(app, surface, name):
+    """Saves the report from the surface's context menu and checks that a PDF was written."""
+    save_from_menu(app, surface, 1, "Сохранить отчёт", name, lambda path: subprocess.run(
+        ["pdfinfo", path], capture_output=True).returncode == 0)
+
+
+def is_table_workbook(path):
+    """Whether the file is a workbook with the table and its charts."""
+    try:
+        with zipfile.ZipFile(path) as workbook:
+            names = workbook.namelist()
+    except (OSError, zipfile.BadZipFile):
+        return False
+    return "xl/worksheets/sheet1.xml" in names and "xl/charts/chart4.xml" in names
 
 
 def kamvel(binary):
@@ -216,6 +257,11 @@ def kamvel(binary):
     plotted = count(after, plot, BLACK)
     check(plotted > 450, f"the pressure angle is plotted in the lowest band ({plotted} black pixels)")
     save_report(app, picture, "kamvel-отчёт.pdf")
+    # The table's item is the one above the report's. The workbook's filter chosen, a name typed
+    # without a suffix saves a workbook.
+    save_from_menu(app, panel, 2, "Сохранить таблицу значений", "kamvel-таблица.csv",
+                   is_table_workbook, saved_name="kamvel-таблица.xlsx",
+                   filter_item="Книга Excel (*.xlsx)", typed_name="kamvel-таблица")
 
     help_menu = find(app, "menu item", "Помощь")
     about_item = find(app, "menu item", "О программе")

@@ -1,0 +1,339 @@
+#include "valuetablexlsx.h"
+
+#include "savefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+#include <cerrno>
+#include <cmath>
+#include <locale.h>
+
+namespace ValueTable {
+
+namespace {
+
+using namespace TableLayout;
+
+constexpr int Columns = 6;
+constexpr lxw_color_t HighlightColour = 0xFFE699;
+// The program's diagrams are blue.
+constexpr lxw_color_t CurveColour = 0x0000FF;
+constexpr lxw_color_t LimitColour = 0xC00000;
+
+// libxlsxwriter writes the numbers of its XML with the C library's printf, which follows
+// LC_NUMERIC, and a Qt program takes that from the user's locale: under a decimal comma the
+// workbook would hold "0,5", which no spreadsheet reads. The writing thread uses the C locale
+// while this lives; the rest of the program keeps its own.
+class CNumericLocale
+{
+public:
+    CNumericLocale()
+        : m_locale(newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr))),
+          m_previous(m_locale ? uselocale(m_locale) : locale_t(nullptr))
+    {}
+    CNumericLocale(const CNumericLocale &) = delete;
+    CNumericLocale &operator=(const CNumericLocale &) = delete;
+    ~CNumericLocale()
+    {
+        if (!m_locale)
+            return;
+        uselocale(m_previous);
+        freelocale(m_locale);
+    }
+    bool active() const { return m_locale != locale_t(nullptr); }
+
+private:
+    locale_t m_locale;
+    locale_t m_previous;
+};
+
+struct Column
+{
+    QString header;
+    const char *numberFormat;
+    double Row::*value; // null for the step, an int
+};
+
+// The headers carry the symbol of the quantity and its unit: lengths are twips, as on the
+// drawings.
+const Column TableColumns[Columns] = {
+    {QStringLiteral("Шаг"), "0", nullptr},
+    {QStringLiteral("Угол поворота φ, град"), "0.00", &Row::angleDegrees},
+    {QStringLiteral("Перемещение s, твип"), "0.00", &Row::lift},
+    {QStringLiteral("Аналог скорости v, твип"), "0.00", &Row::velocityAnalogue},
+    {QStringLiteral("Аналог ускорения a, твип"), "0.00", &Row::accelerationAnalogue},
+    {QStringLiteral("Угол давления α, град"), "0.00", &Row::pressureAngleDegrees},
+};
+
+struct ChartSpec
+{
+    QString title;
+    QString axisTitle;
+    int column;
+};
+
+const ChartSpec Charts[] = {
+    {QStringLiteral("Перемещение толкателя"), QStringLiteral("s, твип"), 2},
+    {QStringLiteral("Аналог скорости"), QStringLiteral("v, твип"), 3},
+    {QStringLiteral("Аналог ускорения"), QStringLiteral("a, твип"), 4},
+    {QStringLiteral("Угол давления"), QStringLiteral("α, град"), 5},
+};
+
+// The width in characters that shows a text whole, with a little room on either side.
+double widthFor(const QString &text)
+{
+    return double(text.size()) + 3;
+}
+
+class TableWriter
+{
+public:
+    TableWriter(lxw_workbook *workbook, lxw_worksheet *sheet) : m_workbook(workbook), m_sheet(sheet)
+    {
+        m_bold = workbook_add_format(workbook);
+        format_set_bold(m_bold);
+        m_header = workbook_add_format(workbook);
+        format_set_bold(m_header);
+        format_set_text_wrap(m_header);
+        format_set_align(m_header, LXW_ALIGN_CENTER);
+        format_set_align(m_header, LXW_ALIGN_VERTICAL_CENTER);
+        format_set_bottom(m_header, LXW_BORDER_THIN);
+        m_caption = workbook_add_format(workbook);
+        format_set_align(m_caption, LXW_ALIGN_RIGHT);
+        for (int c = 0; c < Columns; ++c) {
+            m_plain[c] = numberFormat(TableColumns[c].numberFormat, false);
+            m_highlighted[c] = numberFormat(TableColumns[c].numberFormat, true);
+        }
+        m_largest = numberFormat("0.00", true);
+    }
+
+    void write(const Data &data)
+    {
+        dataLine(0, QStringLiteral("Минимальный радиус кулачка"), data.minRadius);
+        dataLine(1, QStringLiteral("Дезаксиал"), data.offset);
+        dataLine(2, QStringLiteral("Увеличение"), data.magnification);
+        worksheet_merge_range(m_sheet, 3, 0, 3, 1, text(QStringLiteral("Закон движения")), nullptr);
+        worksheet_write_string(m_sheet, 3, 2, text(data.law), nullptr);
+
+        for (int c = 0; c < Columns; ++c) {
+            worksheet_write_string(m_sheet, HeaderRow, lxw_col_t(c), text(TableColumns[c].header),
+                                   m_header);
+            worksheet_set_column(m_sheet, lxw_col_t(c), lxw_col_t(c),
+                                 widthFor(TableColumns[c].header), nullptr);
+        }
+        worksheet_set_row(m_sheet, HeaderRow, 30, nullptr);
+
+        const Extreme extreme = largestPressureAngle(data);
+        for (std::size_t i = 0; i < data.rows.size(); ++i) {
+            const Row &row = data.rows[i];
+            const bool largest =
+                std::abs(row.pressureAngleDegrees) == extreme.absolutePressureAngleDegrees;
+            lxw_format *const *formats = largest ? m_highlighted : m_plain;
+            const lxw_row_t r = lxw_row_t(FirstDataRow + int(i));
+            for (int c = 0; c < Columns; ++c) {
+                const double value =
+                    TableColumns[c].value ? row.*TableColumns[c].value : double(row.step);
+                worksheet_write_number(m_sheet, r, lxw_col_t(c), value, formats[c]);
+            }
+        }
+        worksheet_freeze_panes(m_sheet, FirstDataRow, 0);
+        worksheet_autofilter(m_sheet, HeaderRow, 0, LastDataRow, Columns - 1);
+
+        caption(LargestRow, QStringLiteral("Наибольший по модулю угол давления, град"));
+        worksheet_write_number(m_sheet, LargestRow, Columns - 1,
+                               extreme.absolutePressureAngleDegrees, m_largest);
+        caption(LargestRow + 1, QStringLiteral("при угле поворота, град"));
+        worksheet_write_number(m_sheet, LargestRow + 1, Columns - 1, extreme.row->angleDegrees,
+                               m_plain[1]);
+
+        // The allowed angle as two lines over the whole turn, for the chart of the pressure
+        // angle; a student may change it here.
+        worksheet_merge_range(
+            m_sheet, LimitsHeaderRow - 1, 0, LimitsHeaderRow - 1, Columns - 1,
+            text(QStringLiteral("Допускаемый угол давления: границы на диаграмме")), m_bold);
+        const QString limitHeaders[] = {QStringLiteral("Угол поворота φ, град"),
+                                        QStringLiteral("+α доп, град"),
+                                        QStringLiteral("−α доп, град")};
+        for (int k = 0; k < 3; ++k)
+            worksheet_write_string(m_sheet, LimitsHeaderRow, lxw_col_t(1 + k),
+                                   text(limitHeaders[k]), m_header);
+        worksheet_set_row(m_sheet, LimitsHeaderRow, 30, nullptr);
+        const double ends[] = {0, DegreesPerStep * Diagrams::LastStep};
+        for (int k = 0; k < 2; ++k) {
+            const lxw_row_t r = lxw_row_t(LimitsHeaderRow + 1 + k);
+            worksheet_write_number(m_sheet, r, 1, ends[k], m_plain[1]);
+            worksheet_write_number(m_sheet, r, 2, AllowedPressureAngleDegrees, m_plain[1]);
+            worksheet_write_number(m_sheet, r, 3, -AllowedPressureAngleDegrees, m_plain[1]);
+        }
+    }
+
+private:
+    lxw_format *numberFormat(const char *pattern, bool highlighted)
+    {
+        lxw_format *format = workbook_add_format(m_workbook);
+        format_set_num_format(format, pattern);
+        if (highlighted) {
+            format_set_bg_color(format, HighlightColour);
+            format_set_pattern(format, LXW_PATTERN_SOLID);
+        }
+        return format;
+    }
+
+    // The caption over the first two columns, the number in the third, the unit in the fourth.
+    void dataLine(int row, const QString &label, double value)
+    {
+        worksheet_merge_range(m_sheet, lxw_row_t(row), 0, lxw_row_t(row), 1, text(label), nullptr);
+        worksheet_write_number(m_sheet, lxw_row_t(row), 2, value, nullptr);
+        worksheet_write_string(m_sheet, lxw_row_t(row), 3, text(QStringLiteral("твип")), nullptr);
+    }
+
+    // A caption over the columns left of the last one, beside its number.
+    void caption(int row, const QString &label)
+    {
+        worksheet_merge_range(m_sheet, lxw_row_t(row), 0, lxw_row_t(row), Columns - 2, text(label),
+                              m_caption);
+    }
+
+    // libxlsxwriter copies every text it is given, so one buffer serves all of them.
+    const char *text(const QString &value)
+    {
+        m_text = value.toUtf8();
+        return m_text.constData();
+    }
+
+    lxw_workbook *m_workbook;
+    lxw_worksheet *m_sheet;
+    lxw_format *m_bold;
+    lxw_format *m_header;
+    lxw_format *m_caption;
+    lxw_format *m_largest;
+    lxw_format *m_plain[Columns];
+    lxw_format *m_highlighted[Columns];
+    QByteArray m_text;
+};
+
+void setRange(lxw_chart_series *series, const QByteArray &sheet, int firstRow, int lastRow,
+              int xColumn, int yColumn)
+{
+    chart_series_set_categories(series, sheet.constData(), lxw_row_t(firstRow), lxw_col_t(xColumn),
+                                lxw_row_t(lastRow), lxw_col_t(xColumn));
+    chart_series_set_values(series, sheet.constData(), lxw_row_t(firstRow), lxw_col_t(yColumn),
+                            lxw_row_t(lastRow), lxw_col_t(yColumn));
+}
+
+lxw_chart *chartOf(lxw_workbook *workbook, const ChartSpec &spec)
+{
+    const QByteArray sheet = TableSheetName.toUtf8();
+    lxw_chart *chart = workbook_add_chart(workbook, LXW_CHART_SCATTER_STRAIGHT);
+    chart_title_set_name(chart, spec.title.toUtf8().constData());
+    lxw_chart_series *curve = chart_add_series(chart, nullptr, nullptr);
+    setRange(curve, sheet, FirstDataRow, LastDataRow, 1, spec.column);
+    chart_series_set_name(curve, spec.title.toUtf8().constData());
+    lxw_chart_line curveLine = {};
+    curveLine.color = CurveColour;
+    curveLine.width = 1.5;
+    chart_series_set_line(curve, &curveLine);
+
+    const bool pressureAngle = spec.column == Columns - 1;
+    if (pressureAngle) {
+        lxw_chart_line limitLine = {};
+        limitLine.color = LimitColour;
+        limitLine.width = 1.25;
+        limitLine.dash_type = LXW_CHART_LINE_DASH_DASH;
+        const QString names[] = {QStringLiteral("+α доп"), QStringLiteral("−α доп")};
+        for (int k = 0; k < 2; ++k) {
+            lxw_chart_series *limit = chart_add_series(chart, nullptr, nullptr);
+            setRange(limit, sheet, LimitsHeaderRow + 1, LimitsHeaderRow + 2, 1, 2 + k);
+            chart_series_set_name(limit, names[k].toUtf8().constData());
+            chart_series_set_line(limit, &limitLine);
+        }
+        chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
+    } else {
+        chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
+    }
+
+    chart_axis_set_name(chart->x_axis, TableColumns[1].header.toUtf8().constData());
+    chart_axis_set_min(chart->x_axis, 0);
+    chart_axis_set_max(chart->x_axis, DegreesPerStep * Diagrams::LastStep);
+    chart_axis_set_major_unit(chart->x_axis, 90);
+    // The angle's labels stay at the bottom when the curve goes below zero.
+    chart_axis_set_label_position(chart->x_axis, LXW_CHART_AXIS_LABEL_POSITION_LOW);
+    chart_axis_set_name(chart->y_axis, spec.axisTitle.toUtf8().constData());
+    return chart;
+}
+
+void writeCharts(lxw_workbook *workbook, lxw_worksheet *sheet)
+{
+    lxw_chart_options placement = {};
+    placement.x_scale = 1.25;
+    placement.y_scale = 1.25;
+    // Two charts a row, each 600 × 360 pixels: ten columns of 64 and 19 rows of 20 apart.
+    for (int k = 0; k < 4; ++k) {
+        lxw_chart *chart = chartOf(workbook, Charts[k]);
+        const QByteArray description = Charts[k].title.toUtf8();
+        placement.description = const_cast<char *>(description.constData());
+        worksheet_insert_chart_opt(sheet, lxw_row_t(1 + 19 * (k / 2)), lxw_col_t(1 + 10 * (k % 2)),
+                                   chart, &placement);
+    }
+}
+
+QString failureText(lxw_error error)
+{
+    return QStringLiteral("Не удалось составить книгу: %1")
+        .arg(QString::fromUtf8(lxw_strerror(error)));
+}
+
+} // namespace
+
+Workbook xlsx(const Data &data, const WorkbookProperties &properties)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        const int error = errno; // what mkdtemp gave
+        return {{},
+                QStringLiteral("Не удалось создать временную папку для книги в «%1»: %2")
+                    .arg(QDir::toNativeSeparators(QDir::tempPath()), fileErrorReason(error))};
+    }
+    const QByteArray folderPath = QFile::encodeName(folder.path());
+    const QString path = folder.filePath(QStringLiteral("table.xlsx"));
+    const QByteArray encodedPath = QFile::encodeName(path);
+
+    const CNumericLocale cLocale;
+    if (!cLocale.active())
+        return {{}, QStringLiteral("Не удалось составить книгу: нет языковой среды C")};
+    lxw_workbook_options options = {};
+    // libxlsxwriter's own temporary files go into the same folder.
+    options.tmpdir = const_cast<char *>(folderPath.constData());
+    lxw_workbook *workbook = workbook_new_opt(encodedPath.constData(), &options);
+    if (!workbook)
+        return {{}, failureText(LXW_ERROR_MEMORY_MALLOC_FAILED)};
+
+    const QByteArray title = QStringLiteral("Таблица значений").toUtf8();
+    const QByteArray creator = properties.creator.toUtf8();
+    lxw_doc_properties documentProperties = {};
+    documentProperties.title = const_cast<char *>(title.constData());
+    documentProperties.author = const_cast<char *>(creator.constData());
+    documentProperties.created = time_t(properties.created.toSecsSinceEpoch());
+    workbook_set_properties(workbook, &documentProperties);
+
+    lxw_worksheet *table = workbook_add_worksheet(workbook, TableSheetName.toUtf8().constData());
+    lxw_worksheet *charts = workbook_add_worksheet(workbook, ChartSheetName.toUtf8().constData());
+    TableWriter(workbook, table).write(data);
+    writeCharts(workbook, charts);
+
+    // The workbook is freed whether or not it could be written.
+    if (const lxw_error error = workbook_close(workbook))
+        return {{}, failureText(error)};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {
+            {},
+            QStringLiteral("Не удалось прочитать составленную книгу: %1").arg(file.errorString())};
+    return {file.readAll(), {}};
+}
+
+} // namespace ValueTable
