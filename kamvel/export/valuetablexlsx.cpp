@@ -8,6 +8,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <locale.h>
@@ -50,6 +51,9 @@ private:
     locale_t m_locale;
     locale_t m_previous;
 };
+
+// The decimals the number format "0.00" shows; a row showing the largest |α| is marked.
+constexpr int ShownDecimals = 2;
 
 struct Column
 {
@@ -128,10 +132,10 @@ public:
         worksheet_set_row(m_sheet, HeaderRow, 30, nullptr);
 
         const Extreme extreme = largestPressureAngle(data);
+        const std::vector<std::size_t> marked = rowsOfLargestPressureAngle(data, ShownDecimals);
         for (std::size_t i = 0; i < data.rows.size(); ++i) {
             const Row &row = data.rows[i];
-            const bool largest =
-                std::abs(row.pressureAngleDegrees) == extreme.absolutePressureAngleDegrees;
+            const bool largest = std::find(marked.begin(), marked.end(), i) != marked.end();
             lxw_format *const *formats = largest ? m_highlighted : m_plain;
             const lxw_row_t r = lxw_row_t(FirstDataRow + int(i));
             for (int c = 0; c < Columns; ++c) {

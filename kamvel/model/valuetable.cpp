@@ -1,5 +1,6 @@
 #include "valuetable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -30,6 +31,23 @@ Extreme largestPressureAngle(const Data &data)
             extreme = {magnitude, &row};
     }
     return extreme;
+}
+
+std::vector<std::size_t> rowsOfLargestPressureAngle(const Data &data, int decimals)
+{
+    // Rounded as the decimal text shows it, not as a binary product would round.
+    auto shown = [decimals](const Row &row) {
+        return QString::number(std::abs(row.pressureAngleDegrees), 'f', decimals).toDouble();
+    };
+    double largest = 0;
+    for (const Row &row : data.rows)
+        largest = std::max(largest, shown(row));
+    std::vector<std::size_t> rows;
+    for (std::size_t i = 0; i < data.rows.size(); ++i) {
+        if (shown(data.rows[i]) == largest)
+            rows.push_back(i);
+    }
+    return rows;
 }
 
 } // namespace ValueTable

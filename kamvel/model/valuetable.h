@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 // The table of values that a student takes into a report: the data the analysis was computed
 // from, then one row per step of the motion law. The files made from it are written above the
@@ -46,5 +48,10 @@ struct Extreme
     const Row *row;
 };
 Extreme largestPressureAngle(const Data &data);
+
+// The rows whose absolute pressure angle, shown to `decimals` decimals, equals the largest so
+// shown: the rows a table that shows that many decimals marks, so that no row showing the
+// largest value goes unmarked.
+std::vector<std::size_t> rowsOfLargestPressureAngle(const Data &data, int decimals);
 
 } // namespace ValueTable

@@ -46,22 +46,6 @@ QString fixedNumber(double value, int decimals, QChar decimalSeparator)
     return ReportDocument::withMinusSign(text);
 }
 
-std::vector<std::size_t> rowsOfLargestPressureAngle(const ValueTable::Data &table)
-{
-    auto shown = [](const ValueTable::Row &row) {
-        return QString::number(std::abs(row.pressureAngleDegrees), 'f', ValueDecimals).toDouble();
-    };
-    double largest = 0;
-    for (const ValueTable::Row &row : table.rows)
-        largest = std::max(largest, shown(row));
-    std::vector<std::size_t> rows;
-    for (std::size_t i = 0; i < table.rows.size(); ++i) {
-        if (shown(table.rows[i]) == largest)
-            rows.push_back(i);
-    }
-    return rows;
-}
-
 ReportDocument document(const Input &input)
 {
     using namespace InputDataForm;
@@ -151,7 +135,7 @@ ReportDocument document(const Input &input)
                                value(row.velocityAnalogue), value(row.accelerationAnalogue),
                                value(row.pressureAngleDegrees)});
     values.columnWeights = {0.7, 1, 1.2, 1.2, 1.2, 1};
-    values.emphasisedRows = rowsOfLargestPressureAngle(table);
+    values.emphasisedRows = ValueTable::rowsOfLargestPressureAngle(table, ValueDecimals);
     report.addTable(std::move(values));
     report.addLine(QStringLiteral("Выделены строки наибольшего по модулю угла давления."));
     return report;

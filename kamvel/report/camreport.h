@@ -37,9 +37,6 @@ Input inputOf(const CamAnalysis &analysis, const QDateTime &savedAt,
 // the minus sign U+2212; what rounds to zero reads without a sign.
 QString fixedNumber(double value, int decimals, QChar decimalSeparator);
 
-// The rows whose |α|, at the two decimals the table shows, equals the largest.
-std::vector<std::size_t> rowsOfLargestPressureAngle(const ValueTable::Data &table);
-
 ReportDocument document(const Input &input);
 inline QByteArray pdf(const Input &input)
 {

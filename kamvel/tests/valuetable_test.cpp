@@ -295,3 +295,23 @@ TEST(ValueTableNumbers, PressureAngleInDegrees)
 }
 
 } // namespace
+
+namespace {
+
+// A table marks every row that shows the largest |α| at its precision, not only the rows whose
+// binary values tie: 42,2712 and −42,2698 both read 42,27.
+TEST(ValueTableLargest, RowsShowingTheLargestAngleAtTheShownPrecision)
+{
+    ValueTable::Data data;
+    for (int i = 0; i <= Diagrams::LastStep; ++i)
+        data.rows[std::size_t(i)] = ValueTable::rowOf(i, 0, 0, 0, 0);
+    data.rows[0].pressureAngleDegrees = 42.2712;
+    data.rows[45].pressureAngleDegrees = 42.2649;
+    data.rows[90].pressureAngleDegrees = -42.2698;
+    EXPECT_EQ(ValueTable::rowsOfLargestPressureAngle(data, 2), (std::vector<std::size_t>{0, 90}));
+    EXPECT_EQ(ValueTable::rowsOfLargestPressureAngle(data, 3), (std::vector<std::size_t>{0}));
+    EXPECT_EQ(ValueTable::rowsOfLargestPressureAngle(data, 1),
+              (std::vector<std::size_t>{0, 45, 90}));
+}
+
+} // namespace

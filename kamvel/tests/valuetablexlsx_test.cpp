@@ -34,6 +34,9 @@ ValueTable::Data awkwardTable()
         data.rows[k + 30].accelerationAnalogue = awkward[k];
     data.rows[10].pressureAngleDegrees = -75.5;
     data.rows[50].pressureAngleDegrees = 75.5;
+    // Shown with two decimals, the first reads as the largest and is marked, the second not.
+    data.rows[70].pressureAngleDegrees = 75.4961;
+    data.rows[71].pressureAngleDegrees = -75.494;
     return data;
 }
 
@@ -133,7 +136,7 @@ TEST_F(WorkbookTest, OpenpyxlReadsNumbersTypedAndTheSheetsParts)
                       c == 0 ? QStringLiteral("0") : QStringLiteral("0.00"));
         }
         const bool highlighted = !cell(r, 0)[QStringLiteral("fill")].isNull();
-        EXPECT_EQ(highlighted, i == 10 || i == 50) << "step " << i;
+        EXPECT_EQ(highlighted, i == 10 || i == 50 || i == 70) << "step " << i;
         EXPECT_EQ(highlighted, !cell(r, 5)[QStringLiteral("fill")].isNull()) << "step " << i;
     }
     EXPECT_EQ(cell(LargestRow, 0)[QStringLiteral("value")].toString(),

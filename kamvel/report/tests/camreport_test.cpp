@@ -178,7 +178,7 @@ TEST_F(CamReportTest, ReadsAsTheLabReportOfTheData)
 // Both rows of the default table where |α| is 42,27: step 0 and step 90.
 TEST_F(CamReportTest, MarksEveryRowOfTheLargestPressureAngle)
 {
-    EXPECT_EQ(CamReport::rowsOfLargestPressureAngle(s_report->input.table),
+    EXPECT_EQ(ValueTable::rowsOfLargestPressureAngle(s_report->input.table, 2),
               (std::vector<std::size_t>{0, 90}));
     // The tint of a marked row on the first and on the last page of the table.
     const std::vector<TablePlacement> &parts = s_report->rendered.tableParts;
