@@ -15,6 +15,11 @@ packages=(
     xvfb xauth x11-utils x11-xkb-utils xdotool imagemagick desktop-file-utils appstream lintian dpkg-dev
     dbus-daemon at-spi2-core python3-pyatspi python3-pil libreoffice-calc-nogui poppler-utils
     fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra locales
+    libpolyclipping-dev
+    libdxflib-dev
+    python3-ezdxf
+    librsvg2-bin
+    librecad
 )
 
 missing=()
