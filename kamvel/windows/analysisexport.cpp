@@ -1,6 +1,8 @@
 #include "analysisexport.h"
 
 #include "camanalysis.h"
+#include "camdrawing.h"
+#include "camprofile.h"
 #include "camreport.h"
 #include "dialogs.h"
 #include "drawingsurface.h"
@@ -24,6 +26,8 @@ void attach(DrawingSurface *panel, DrawingSurface *picture, const CamAnalysis &a
                         [&analysis] { saveValueTable(analysis); });
         menu->addAction(QStringLiteral("Сохранить отчёт (PDF)…"),
                         [&analysis, picture] { saveReport(analysis, *picture); });
+        menu->addAction(QStringLiteral("Сохранить чертёж кулачка…"),
+                        [&analysis] { saveCamDrawing(analysis); });
     }
 }
 
@@ -64,6 +68,22 @@ bool saveReport(const CamAnalysis &analysis, const DrawingSurface &picture)
     return saveThroughDialog({QStringLiteral("Сохранить отчёт"), QStringLiteral("kamvel-отчёт.pdf"),
                               QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("pdf")},
                              [&input] { return CamReport::pdf(input); });
+}
+
+bool saveCamDrawing(const CamAnalysis &analysis)
+{
+    if (refusedBeforeGraphs(analysis, QStringLiteral("Чертёж кулачка")))
+        return false;
+    // As for the table: texts the outline cannot be computed from are reported before the
+    // dialog opens.
+    const CamProfile::Drawing drawing = CamProfile::drawingOf(analysis.valueTable());
+    return saveThroughDialog(
+        {QStringLiteral("Сохранить чертёж кулачка"), QStringLiteral("kamvel-кулачок.dxf"),
+         QStringLiteral("Чертёж DXF (*.dxf);;Рисунок SVG (*.svg)"), QStringLiteral("dxf")},
+        [&drawing](const QString &suffix) {
+            return suffix == QStringLiteral("svg") ? CamDrawing::svg(drawing)
+                                                   : CamDrawing::dxf(drawing);
+        });
 }
 
 } // namespace AnalysisExport
