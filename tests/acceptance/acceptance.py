@@ -148,8 +148,8 @@ def save_report(app, surface, name):
     subprocess.run(["xdotool", "mousemove", str(x + 40), str(y + 40), "click", "3"], check=True)
     check(menu_shown(screenshot_when(menu_shown)), "a right click opens the menu")
     # Qt keeps popup menus off the accessibility tree; Up from a menu just opened reaches its
-    # last item, the report.
-    subprocess.run(["xdotool", "key", "Up", "Return"], check=True)
+    # last item, the cam's drawing, and Up again the report.
+    subprocess.run(["xdotool", "key", "Up", "Up", "Return"], check=True)
     dialog = find(app, "dialog", "Сохранить отчёт")
     edit = pyatspi.findDescendant(dialog, lambda n: n is not None and n.getRoleName() == "text"
                                   and showing(n) and n.queryText().getText(0, -1).endswith(".pdf"))
@@ -164,6 +164,39 @@ def save_report(app, surface, name):
         written = wait_until(lambda: os.path.exists(path) and subprocess.run(
             ["pdfinfo", path], capture_output=True).returncode == 0)
         check(written, "the report is written as a PDF")
+
+
+def save_cam_drawing(app, surface, file_name, begins):
+    """Chooses the cam drawing, the last item of the surface's context menu, types a name in the
+    save dialog, whose suffix chooses the format, and checks the file begins as that format does."""
+    x, y, _, _ = surface
+    area = (x + 40, y + 40, x + 200, y + 160)
+    before = screenshot().crop(area)
+
+    def menu_shown(shot):
+        return sum(1 for a, b in zip(before.getdata(), shot.crop(area).getdata()) if a != b) > 2000
+
+    subprocess.run(["xdotool", "mousemove", str(x + 40), str(y + 40), "click", "3"], check=True)
+    check(menu_shown(screenshot_when(menu_shown)), "a right click opens the menu")
+    subprocess.run(["xdotool", "key", "Up", "Return"], check=True)
+    dialog = find(app, "dialog", "Сохранить чертёж кулачка")
+    edit = pyatspi.findDescendant(dialog, lambda n: n is not None and n.getRoleName() == "text"
+                                  and showing(n) and n.queryText().getText(0, -1).endswith(".dxf"))
+    proposed = edit.queryText().getText(0, -1) if edit else ""
+    check(proposed == "kamvel-кулачок.dxf", f"the save dialog proposes kamvel-кулачок.dxf ({proposed!r})")
+    if not edit:
+        return
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, file_name)
+        edit.queryEditableText().setTextContents(path)
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+
+        def written():
+            if not os.path.exists(path):
+                return False
+            with open(path, "rb") as f:
+                return f.read(len(begins)) == begins
+        check(wait_until(written), f"the cam's drawing is written as {file_name}")
 
 
 def kamvel(binary):
@@ -216,6 +249,8 @@ def kamvel(binary):
     plotted = count(after, plot, BLACK)
     check(plotted > 450, f"the pressure angle is plotted in the lowest band ({plotted} black pixels)")
     save_report(app, picture, "kamvel-отчёт.pdf")
+    save_cam_drawing(app, panel, "кулачок.dxf", b"999\ndxflib")
+    save_cam_drawing(app, picture, "кулачок.svg", b"<?xml")
 
     help_menu = find(app, "menu item", "Помощь")
     about_item = find(app, "menu item", "О программе")
