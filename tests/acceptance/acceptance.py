@@ -134,9 +134,9 @@ def resize_window(pid, width, height):
         subprocess.run(["xdotool", "windowsize", window, str(width), str(height)], check=True)
 
 
-def save_report(app, surface, name):
-    """Chooses the report item of the surface's context menu, gives a path in the save dialog and
-    checks that a PDF was written there."""
+def save_report(app, surface, name, items_up=1):
+    """Chooses the report item of the surface's context menu, items_up from the end, gives a path
+    in the save dialog and checks that a PDF was written there."""
     x, y, _, _ = surface
     # Where the menu opens, right and below the click.
     area = (x + 40, y + 40, x + 200, y + 140)
@@ -148,8 +148,8 @@ def save_report(app, surface, name):
     subprocess.run(["xdotool", "mousemove", str(x + 40), str(y + 40), "click", "3"], check=True)
     check(menu_shown(screenshot_when(menu_shown)), "a right click opens the menu")
     # Qt keeps popup menus off the accessibility tree; Up from a menu just opened reaches its
-    # last item, the cam's drawing, and Up again the report.
-    subprocess.run(["xdotool", "key", "Up", "Up", "Return"], check=True)
+    # last item.
+    subprocess.run(["xdotool", "key", *["Up"] * items_up, "Return"], check=True)
     dialog = find(app, "dialog", "Сохранить отчёт")
     edit = pyatspi.findDescendant(dialog, lambda n: n is not None and n.getRoleName() == "text"
                                   and showing(n) and n.queryText().getText(0, -1).endswith(".pdf"))
@@ -248,7 +248,8 @@ def kamvel(binary):
     plot = (panel[0] + 14, panel[1] + 5750 // 15, 4500 // 15 - 14, 1500 // 15)
     plotted = count(after, plot, BLACK)
     check(plotted > 450, f"the pressure angle is plotted in the lowest band ({plotted} black pixels)")
-    save_report(app, picture, "kamvel-отчёт.pdf")
+    # The report comes before the cam's drawing.
+    save_report(app, picture, "kamvel-отчёт.pdf", items_up=2)
     save_cam_drawing(app, panel, "кулачок.dxf", b"999\ndxflib")
     save_cam_drawing(app, picture, "кулачок.svg", b"<?xml")
 
