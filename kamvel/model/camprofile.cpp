@@ -47,7 +47,10 @@ std::vector<PlanePoint> inwardOffset(const std::vector<PlanePoint> &curve, doubl
     for (const PlanePoint &point : curve)
         path.push_back(unitsOf(point));
     ClipperLib::ClipperOffset offset;
-    offset.ArcTolerance = ProfileTolerance * UnitsPerMillimetre;
+    // Clipper divides an arc into whole steps of the angle that keeps a chord within the arc
+    // tolerance, rounding their number: a short arc's chord may span up to one and a half of
+    // them and stray up to 2.25 times as far.
+    offset.ArcTolerance = ProfileTolerance / 4 * UnitsPerMillimetre;
     offset.AddPath(path, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
     ClipperLib::Paths pieces;
     offset.Execute(pieces, -radius * UnitsPerMillimetre);
