@@ -16,6 +16,7 @@ A check whose program is missing exits with 77, which CTest reports as skipped. 
 CAMDRAWING_KEEP=FOLDER the files and their renderings stay in FOLDER.
 """
 
+import importlib.util
 import math
 import os
 import shutil
@@ -46,7 +47,8 @@ def centre_curve(r0, m):
 def segment_distance(p, a, b):
     ax, ay = b[0] - a[0], b[1] - a[1]
     length2 = ax * ax + ay * ay
-    t = 0.0 if length2 == 0 else max(0.0, min(1.0, ((p[0] - a[0]) * ax + (p[1] - a[1]) * ay) / length2))
+    along = (p[0] - a[0]) * ax + (p[1] - a[1]) * ay
+    t = 0.0 if length2 == 0 else max(0.0, min(1.0, along / length2))
     return math.hypot(p[0] - a[0] - t * ax, p[1] - a[1] - t * ay)
 
 
@@ -83,9 +85,11 @@ def check_dxf(failures, path, data):
     name = f"{r0}/{e}/{m}"
     doc = ezdxf.readfile(path)
     auditor = doc.audit()
-    failures.check(not auditor.errors, f"{name}: audit errors {[x.message for x in auditor.errors]}")
+    failures.check(not auditor.errors,
+                   f"{name}: audit errors {[x.message for x in auditor.errors]}")
     failures.check(doc.dxfversion >= "AC1015", f"{name}: version {doc.dxfversion}")
-    failures.check(doc.header.get("$INSUNITS") == 4, f"{name}: $INSUNITS {doc.header.get('$INSUNITS')}")
+    units = doc.header.get("$INSUNITS")
+    failures.check(units == 4, f"{name}: $INSUNITS {units}")
 
     for layer, linetype in LAYERS.items():
         if failures.check(layer in doc.layers, f"{name}: no layer {layer}"):
@@ -121,7 +125,8 @@ def check_dxf(failures, path, data):
     nearest = min(distance_to_closed(c, profile) for c in centre)
     failures.check(nearest >= ROLLER - 1e-3, f"{name}: centre curve {nearest} mm from the profile")
     corner = expected[0]
-    arc = [p for p in profile if abs(math.hypot(p[0] - corner[0], p[1] - corner[1]) - ROLLER) <= 1e-3]
+    arc = [p for p in profile
+           if abs(math.hypot(p[0] - corner[0], p[1] - corner[1]) - ROLLER) <= 1e-3]
     failures.check(len(arc) >= 3, f"{name}: {len(arc)} profile points round the corner")
 
     circles = {c.dxf.layer: c for c in msp.query("CIRCLE")}
@@ -142,7 +147,6 @@ def check_dxf(failures, path, data):
     raw = open(path, "rb").read()
     failures.check("ПРОФИЛЬ".encode("cp1251") in raw and b"ANSI_1251" in raw,
                    f"{name}: layer name not in code page 1251")
-    return profile
 
 
 def svg_size(path):
@@ -163,8 +167,10 @@ def check_svg(failures, path, data, folder):
     from PIL import Image
 
     width, height, box = svg_size(path)
-    failures.check(width.endswith("mm") and height.endswith("mm"), f"{name}: size {width} x {height}")
-    failures.check(abs(float(width[:-2]) - box[2]) < 1e-9 and abs(float(height[:-2]) - box[3]) < 1e-9,
+    failures.check(width.endswith("mm") and height.endswith("mm"),
+                   f"{name}: size {width} x {height}")
+    failures.check(abs(float(width[:-2]) - box[2]) < 1e-9
+                   and abs(float(height[:-2]) - box[3]) < 1e-9,
                    f"{name}: viewBox {box} is not the size in mm")
 
     per_mm = 40  # pixels per millimetre: 1016 dpi
@@ -221,6 +227,13 @@ def check_svg(failures, path, data, folder):
         print("Inkscape is not installed: its layer listing is not checked")
 
 
+def profile_of(dxf):
+    import ezdxf
+
+    polyline = ezdxf.readfile(dxf).modelspace().query('LWPOLYLINE[layer=="ПРОФИЛЬ"]')[0]
+    return [(x, y) for x, y in polyline.vertices()]
+
+
 def check_librecad(failures, dxf, data, folder, profile):
     from PIL import Image, ImageChops
 
@@ -265,12 +278,9 @@ def check_librecad(failures, dxf, data, folder, profile):
 
 def main():
     check, writer = sys.argv[1], sys.argv[2]
-    if check == "dxf" or check == "librecad":
-        try:
-            import ezdxf  # noqa: F401
-        except ImportError:
-            print("SKIP: ezdxf is not installed")
-            sys.exit(SKIPPED)
+    if check in ("dxf", "librecad") and importlib.util.find_spec("ezdxf") is None:
+        print("SKIP: ezdxf is not installed")
+        sys.exit(SKIPPED)
     if check == "librecad":
         for program in ("librecad", "pdftoppm"):
             if not shutil.which(program):
@@ -288,12 +298,7 @@ def main():
             elif check == "svg":
                 check_svg(failures, svg, data, subfolder)
             else:
-                import ezdxf
-
-                doc = ezdxf.readfile(dxf)
-                profile = [(x, y) for x, y in
-                           doc.modelspace().query('LWPOLYLINE[layer=="ПРОФИЛЬ"]')[0].vertices()]
-                check_librecad(failures, dxf, data, subfolder, profile)
+                check_librecad(failures, dxf, data, subfolder, profile_of(dxf))
     failures.exit()
 
 

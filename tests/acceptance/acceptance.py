@@ -183,7 +183,8 @@ def save_cam_drawing(app, surface, file_name, begins):
     edit = pyatspi.findDescendant(dialog, lambda n: n is not None and n.getRoleName() == "text"
                                   and showing(n) and n.queryText().getText(0, -1).endswith(".dxf"))
     proposed = edit.queryText().getText(0, -1) if edit else ""
-    check(proposed == "kamvel-кулачок.dxf", f"the save dialog proposes kamvel-кулачок.dxf ({proposed!r})")
+    check(proposed == "kamvel-кулачок.dxf",
+          f"the save dialog proposes kamvel-кулачок.dxf ({proposed!r})")
     if not edit:
         return
     with tempfile.TemporaryDirectory() as folder:
