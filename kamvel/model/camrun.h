@@ -54,15 +54,16 @@ struct FrameTables
     StepTableOfDoubles &press_plot;
 };
 
-// A point of the cam outline, from the cam centre, x to the right and y downwards as on the
-// surface: the lift at law position i (a step of the table, or between two for a finer drawing)
-// plus r0, at the angle stepAngle * (i + j) of rotation step j. The run and the drawing of the
-// cam both take their outline from here.
 struct PlanePoint
 {
     double x;
     double y;
 };
+
+// A point of the cam outline, from the cam centre, x to the right and y downwards as on the
+// surface: the lift at law position i (a step of the table, or between two for a finer drawing)
+// plus r0, at the angle stepAngle * (i + j) of rotation step j. The run and the drawing of the
+// cam both take their outline from here.
 PlanePoint outlinePoint(double lift, double r0, double stepAngle, double i, int j);
 
 // Fills the outline of rotation step j and the pressure angles, i = 0..90 in ascending order.
