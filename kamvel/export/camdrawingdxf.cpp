@@ -76,8 +76,9 @@ const Layer Axes{"ОСИ", 5, "CONTINUOUS"};
 const Layer Roller{"РОЛИК", 5, "CONTINUOUS"};
 const Layer Layers[] = {Profile, CentreCurve, BaseCircle, Axes, Roller};
 
-// The height of the caption's letters, in millimetres.
+// The height of the caption's letters, in millimetres, and their style.
 constexpr double TextHeight = 1.0;
+const char *const CaptionStyle = "OpenGostTypeA-Regular";
 
 class Writer
 {
@@ -121,17 +122,23 @@ public:
                             DL_LinetypeData("DASHDOT", "Dash dot __ . __ .", 0, 4, 4.5, dashDot));
         m_out.tableEnd();
 
+        // Layer 0 holds the caption, in lines of 0,13 mm; the drawing's lines are 0,25 mm.
         m_out.tableLayers(int(std::size(Layers)) + 1);
         m_dxf.writeLayer(m_out, DL_LayerData("0", 0),
-                         DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
+                         DL_Attributes("", DL_Codes::black, 13, "CONTINUOUS", 1.0));
         for (const Layer &layer : Layers)
             m_dxf.writeLayer(m_out, DL_LayerData(ansi(QString::fromUtf8(layer.name)), 0),
                              DL_Attributes("", layer.colour, 25, layer.linetype, 1.0));
         m_out.tableEnd();
 
-        m_out.tableStyle(1);
+        // The caption's style is named after its font, the GOST drafting letters with Cyrillic,
+        // which is how LibreCAD finds it (the font itself stands in the style's extended data,
+        // where AutoCAD keeps it).
+        m_out.tableStyle(2);
         m_dxf.writeStyle(m_out,
                          DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, TextHeight, "txt", ""));
+        m_dxf.writeStyle(m_out, DL_StyleData(CaptionStyle, 0, 0.0, 1.0, 0.0, 0, TextHeight,
+                                             CaptionStyle + std::string(".ttf"), ""));
         m_out.tableEnd();
 
         m_dxf.writeView(m_out);
@@ -179,7 +186,7 @@ public:
     {
         m_dxf.writeText(
             m_out,
-            DL_TextData(x, y, 0, x, y, 0, TextHeight, 1.0, 0, 0, 0, ansi(text), "Standard", 0.0),
+            DL_TextData(x, y, 0, x, y, 0, TextHeight, 1.0, 0, 0, 0, ansi(text), CaptionStyle, 0.0),
             DL_Attributes("0", 256, -1, "BYLAYER", 1.0));
     }
 
