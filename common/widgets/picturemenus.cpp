@@ -6,7 +6,7 @@
 namespace PictureMenus {
 
 void attach(const std::vector<Picture> &pictures, const std::vector<Item> &items,
-            const std::function<void()> &saveReport)
+            const std::function<void()> &saveReport, const std::vector<Item> &itemsAfter)
 {
     for (const Picture &picture : pictures) {
         SurfaceExport *menu = SurfaceExport::attach(picture.surface, picture.proposedFileName);
@@ -14,6 +14,8 @@ void attach(const std::vector<Picture> &pictures, const std::vector<Item> &items
         for (const Item &item : items)
             menu->addAction(item.text, item.handler);
         menu->addAction(QStringLiteral("Сохранить отчёт (PDF)…"), saveReport);
+        for (const Item &item : itemsAfter)
+            menu->addAction(item.text, item.handler);
     }
 }
 

@@ -34,16 +34,22 @@ double pressureAngle(const DynamicValue &lift, const DynamicValue &velocity,
     return std::atan(checkedDivide(numeric(velocity) - geometry.e, numeric(lift) + geometry.d));
 }
 
+PlanePoint outlinePoint(double lift, double r0, double stepAngle, double i, int j)
+{
+    const double rho = lift + r0;
+    const double theta = stepAngle * (i + j);
+    return {checkedResult(rho * std::cos(theta)), checkedResult(rho * std::sin(theta))};
+}
+
 void computeFrameTables(int j, const StepTable &s_lift, const StepTable &v_an, RunEntries &entries,
                         double stepAngle, const FrameTables &out)
 {
     const double r0 = entries.minRadius();
     std::optional<PressureGeometry> geometry;
     for (int i = 0; i <= Diagrams::LastStep; ++i) {
-        const double rho = numeric(s_lift[i]) + r0;
-        const double theta = stepAngle * (i + j);
-        out.prof_x[i] = checkedResult(rho * std::cos(theta));
-        out.prof_y[i] = checkedResult(rho * std::sin(theta));
+        const PlanePoint point = outlinePoint(numeric(s_lift[i]), r0, stepAngle, i, j);
+        out.prof_x[i] = point.x;
+        out.prof_y[i] = point.y;
 
         if (!geometry)
             geometry = pressureGeometry(r0, entries.offset());

@@ -54,6 +54,18 @@ struct FrameTables
     StepTableOfDoubles &press_plot;
 };
 
+struct PlanePoint
+{
+    double x;
+    double y;
+};
+
+// A point of the cam outline, from the cam centre, x to the right and y downwards as on the
+// surface: the lift at law position i (a step of the table, or between two for a finer drawing)
+// plus r0, at the angle stepAngle * (i + j) of rotation step j. The run and the drawing of the
+// cam both take their outline from here.
+PlanePoint outlinePoint(double lift, double r0, double stepAngle, double i, int j);
+
 // Fills the outline of rotation step j and the pressure angles, i = 0..90 in ascending order.
 // r0 and e are taken from the entries where point 0 first needs them, so that a text that is not
 // a number fails exactly there and the tables keep what was filled before.
@@ -79,11 +91,6 @@ Colour traceColourOfRun(double runNo);
 
 // The far end of the pressure-angle line from (x, y): it leans from the vertical by the angle,
 // upwards and to the left for a positive angle.
-struct PlanePoint
-{
-    double x;
-    double y;
-};
 PlanePoint pressureLineEnd(double x, double y, double angle);
 
 // The revolutions of a run: the counter runs from 1 by 1 while it is not greater than n.

@@ -38,7 +38,7 @@ std::array<Segment, 2> DiagramLayout::plotAxes() const
     }};
 }
 
-KinematicPoint sineLaw(double magnification, int i)
+KinematicPoint sineLaw(double magnification, double i)
 {
     const double x = lawAngle(i);
     return {checkedResult(magnification * std::sin(x)), checkedResult(magnification * std::cos(x)),

@@ -55,8 +55,9 @@ inline double stepX(int i)
     return Diagrams::Left + Diagrams::StepWidth * i;
 }
 
-// The angle of the motion law at step i: 0 at step 0, pi at step 90.
-inline double lawAngle(int i)
+// The angle of the motion law at step i: 0 at step 0, pi at step 90. A drawing finer than the
+// table takes positions between the steps.
+inline double lawAngle(double i)
 {
     return Diagrams::Pi * i / 90;
 }
@@ -68,4 +69,4 @@ struct KinematicPoint
     double velocity;
     double acceleration;
 };
-KinematicPoint sineLaw(double magnification, int i);
+KinematicPoint sineLaw(double magnification, double i);

@@ -48,6 +48,7 @@ const QString CopyItem = QStringLiteral("Копировать рисунок");
 const QString SavePictureItem = QStringLiteral("Сохранить рисунок…");
 const QString SaveTableItem = QStringLiteral("Сохранить таблицу значений…");
 const QString SaveReportItem = QStringLiteral("Сохранить отчёт (PDF)…");
+const QString SaveCamDrawingItem = QStringLiteral("Сохранить чертёж кулачка…");
 
 // An input-data window on screen with no hold between the frames of a run, and a folder of its
 // own for what is saved.
@@ -138,8 +139,9 @@ TEST_P(KamvelExportMenuTest, OffersThePictureThenTheTableAndTheReportWithTheProg
 {
     QMenu *menu = openMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menuItemTexts(*menu), (QStringList{CopyItem, SavePictureItem, QStringLiteral("—"),
-                                                 SaveTableItem, SaveReportItem}));
+    EXPECT_EQ(menuItemTexts(*menu),
+              (QStringList{CopyItem, SavePictureItem, QStringLiteral("—"), SaveTableItem,
+                           SaveReportItem, SaveCamDrawingItem}));
     menu->hide();
 
     dialogs.answerSaveFile(QString());
@@ -218,7 +220,7 @@ TEST_P(KamvelExportMenuTest, MenuKeyOpensTheMenuOfTheClickedPictureAndTabPassesI
     QApplication::sendEvent(focused, &menuKey);
     QMenu *menu = SurfaceExport::of(surface())->menu();
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-    EXPECT_EQ(menuItemTexts(*menu).size(), 5);
+    EXPECT_EQ(menuItemTexts(*menu).size(), 6);
     menu->hide();
 
     // Enter still presses the default button with the picture focused.

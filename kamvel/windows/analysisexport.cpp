@@ -1,6 +1,8 @@
 #include "analysisexport.h"
 
 #include "camanalysis.h"
+#include "camdrawing.h"
+#include "camprofile.h"
 #include "camreport.h"
 #include "commandline.h"
 #include "dialogs.h"
@@ -13,11 +15,13 @@ namespace AnalysisExport {
 
 void attach(DrawingSurface *panel, DrawingSurface *picture, const CamAnalysis &analysis)
 {
-    PictureMenus::attach({{panel, QStringLiteral("kamvel-графики.png")},
-                          {picture, QStringLiteral("kamvel-механизм.png")}},
-                         {{QStringLiteral("Сохранить таблицу значений…"),
-                           [&analysis] { saveValueTable(analysis); }}},
-                         [&analysis] { saveReport(analysis); });
+    PictureMenus::attach(
+        {{panel, QStringLiteral("kamvel-графики.png")},
+         {picture, QStringLiteral("kamvel-механизм.png")}},
+        {{QStringLiteral("Сохранить таблицу значений…"),
+          [&analysis] { saveValueTable(analysis); }}},
+        [&analysis] { saveReport(analysis); },
+        {{QStringLiteral("Сохранить чертёж кулачка…"), [&analysis] { saveCamDrawing(analysis); }}});
 }
 
 namespace {
@@ -64,6 +68,22 @@ bool saveReport(const CamAnalysis &analysis)
     const CamReport::Input input = CamReport::inputOf(analysis, QDateTime::currentDateTime());
     return PictureMenus::saveReport(QStringLiteral("kamvel-отчёт.pdf"),
                                     [&input] { return CamReport::pdf(input); });
+}
+
+bool saveCamDrawing(const CamAnalysis &analysis)
+{
+    if (refusedBeforeGraphs(analysis, QStringLiteral("Чертёж кулачка")))
+        return false;
+    // As for the table: texts the outline cannot be computed from are reported before the
+    // dialog opens.
+    const CamProfile::Drawing drawing = CamProfile::drawingOf(analysis.valueTable());
+    return saveThroughDialog(
+        {QStringLiteral("Сохранить чертёж кулачка"), QStringLiteral("kamvel-кулачок.dxf"),
+         QStringLiteral("Чертёж DXF (*.dxf);;Рисунок SVG (*.svg)"), QStringLiteral("dxf")},
+        [&drawing](const QString &suffix) {
+            return suffix == QStringLiteral("svg") ? CamDrawing::svg(drawing)
+                                                   : CamDrawing::dxf(drawing);
+        });
 }
 
 } // namespace AnalysisExport

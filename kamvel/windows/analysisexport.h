@@ -9,7 +9,7 @@ class DrawingSurface;
 namespace AnalysisExport {
 
 // The menus of the diagram panel and of the mechanism picture: the picture's own items, then
-// "Сохранить таблицу значений…" and "Сохранить отчёт (PDF)…".
+// "Сохранить таблицу значений…", "Сохранить отчёт (PDF)…" and "Сохранить чертёж кулачка…".
 void attach(DrawingSurface *panel, DrawingSurface *picture, const CamAnalysis &analysis);
 
 // Saves the table of values as a CSV file where the save dialog says. Texts the table cannot be
@@ -21,5 +21,10 @@ bool saveValueTable(const CamAnalysis &analysis);
 // diagrams, the mechanism of the same data drawn as vectors, and the check of the design. It
 // refuses as saveValueTable does, before the dialog opens. True when a file was written.
 bool saveReport(const CamAnalysis &analysis);
+
+// Saves the drawing of the cam to scale where the save dialog says, as DXF or SVG as the filter
+// or the typed suffix chooses. It refuses as saveValueTable does, before the dialog opens. True
+// when a file was written.
+bool saveCamDrawing(const CamAnalysis &analysis);
 
 } // namespace AnalysisExport

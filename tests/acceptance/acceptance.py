@@ -191,9 +191,10 @@ def save_from_menu(app, surface, ups, title, proposed_name, written, saved_name=
               f"{saved_name} is written")
 
 
-def save_report(app, surface, name):
-    """Saves the report from the surface's context menu and checks that a PDF was written."""
-    save_from_menu(app, surface, 1, "Сохранить отчёт", name, lambda path: subprocess.run(
+def save_report(app, surface, name, ups=1):
+    """Saves the report from the surface's context menu, `ups` items from its end, and checks
+    that a PDF was written."""
+    save_from_menu(app, surface, ups, "Сохранить отчёт", name, lambda path: subprocess.run(
         ["pdfinfo", path], capture_output=True).returncode == 0)
 
 
@@ -205,6 +206,16 @@ def is_table_workbook(path):
     except (OSError, zipfile.BadZipFile):
         return False
     return "xl/worksheets/sheet1.xml" in names and "xl/charts/chart4.xml" in names
+
+
+def save_cam_drawing(app, surface, file_name, begins):
+    """Saves the cam's drawing, the last item of the surface's context menu, under a name whose
+    suffix chooses the format, and checks the file begins as that format does."""
+    def written(path):
+        with open(path, "rb") as f:
+            return f.read(len(begins)) == begins
+    save_from_menu(app, surface, 1, "Сохранить чертёж кулачка", "kamvel-кулачок.dxf", written,
+                   saved_name=file_name)
 
 
 def kamvel(binary):
@@ -256,12 +267,15 @@ def kamvel(binary):
     plot = (panel[0] + 14, panel[1] + 5750 // 15, 4500 // 15 - 14, 1500 // 15)
     plotted = count(after, plot, BLACK)
     check(plotted > 450, f"the pressure angle is plotted in the lowest band ({plotted} black pixels)")
-    save_report(app, picture, "kamvel-отчёт.pdf")
-    # The table's item is the one above the report's. The workbook's filter chosen, a name typed
-    # without a suffix saves a workbook.
-    save_from_menu(app, panel, 2, "Сохранить таблицу значений", "kamvel-таблица.csv",
+    # The report comes before the cam's drawing, the table's item before the report.
+    save_report(app, picture, "kamvel-отчёт.pdf", ups=2)
+    # The workbook's filter chosen, a name typed without a suffix saves a workbook.
+    save_from_menu(app, panel, 3, "Сохранить таблицу значений", "kamvel-таблица.csv",
                    is_table_workbook, saved_name="kamvel-таблица.xlsx",
                    filter_item="Книга Excel (*.xlsx)", typed_name="kamvel-таблица")
+    # The drawing's format follows the typed suffix.
+    save_cam_drawing(app, panel, "кулачок.dxf", b"999\ndxflib")
+    save_cam_drawing(app, picture, "кулачок.svg", b"<?xml")
 
     help_menu = find(app, "menu item", "Помощь")
     about_item = find(app, "menu item", "О программе")
