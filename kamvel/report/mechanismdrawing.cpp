@@ -1,6 +1,7 @@
 #include "mechanismdrawing.h"
 
 #include "colour.h"
+#include "drawingplacement.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -31,13 +32,10 @@ QRectF bounds(const CamPosition &position)
 void paint(QPainter &painter, const QRectF &target, const CamPosition &position)
 {
     const QRectF shown = bounds(position);
-    const double scale = target.width() / shown.width();
-    auto at = [&](double x, double y) {
-        return QPointF(target.left() + (x - shown.left()) * scale,
-                       target.top() + (y - shown.top()) * scale);
-    };
-    // A stroke of the screen is a pixel, 15 twips; on paper a fine line, 0.3 mm.
-    const double width = 0.3 / 25.4 * painter.device()->logicalDpiX();
+    const DrawingPlacement placement(shown, target, painter);
+    auto at = [&placement](double x, double y) { return placement.at(x, y); };
+    const double scale = placement.scale();
+    const double width = placement.lineWidth();
     const QPalette palette;
     auto pen = [&](Colour colour) {
         QPen p(colour.toQColor(palette), width);

@@ -1,5 +1,7 @@
 #include "strokedrawing.h"
 
+#include "drawingplacement.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
@@ -40,13 +42,10 @@ QRectF bounds(const Picture &picture)
 void paint(QPainter &painter, const QRectF &target, const Picture &picture)
 {
     const QRectF shown = bounds(picture);
-    const double scale = target.width() / shown.width();
-    auto at = [&](double x, double y) {
-        return QPointF(target.left() + (x - shown.left()) * scale,
-                       target.top() + (y - shown.top()) * scale);
-    };
-    // A stroke of the screen is a pixel, 15 twips; on paper a fine line, 0.3 mm.
-    const double width = 0.3 / 25.4 * painter.device()->logicalDpiX();
+    const DrawingPlacement placement(shown, target, painter);
+    auto at = [&placement](double x, double y) { return placement.at(x, y); };
+    const double scale = placement.scale();
+    const double width = placement.lineWidth();
     const QPalette palette;
     painter.save();
     painter.setBrush(Qt::NoBrush);
