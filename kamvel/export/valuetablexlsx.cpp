@@ -73,14 +73,14 @@ const Column TableColumns[Columns] = {
     {QStringLiteral("Угол давления α, град"), "0.00", &Row::pressureAngleDegrees},
 };
 
-struct ChartSpec
+struct ChartOfColumn
 {
     QString title;
     QString axisTitle;
     int column;
 };
 
-const ChartSpec Charts[] = {
+const ChartOfColumn Charts[] = {
     {QStringLiteral("Перемещение толкателя"), QStringLiteral("s, твип"), 2},
     {QStringLiteral("Аналог скорости"), QStringLiteral("v, твип"), 3},
     {QStringLiteral("Аналог ускорения"), QStringLiteral("a, твип"), 4},
@@ -229,20 +229,20 @@ void setRange(lxw_chart_series *series, const QByteArray &sheet, int firstRow, i
                             lxw_row_t(lastRow), lxw_col_t(yColumn));
 }
 
-lxw_chart *chartOf(lxw_workbook *workbook, const ChartSpec &spec)
+lxw_chart *chartOf(lxw_workbook *workbook, const ChartOfColumn &plotted)
 {
     const QByteArray sheet = TableSheetName.toUtf8();
     lxw_chart *chart = workbook_add_chart(workbook, LXW_CHART_SCATTER_STRAIGHT);
-    chart_title_set_name(chart, spec.title.toUtf8().constData());
+    chart_title_set_name(chart, plotted.title.toUtf8().constData());
     lxw_chart_series *curve = chart_add_series(chart, nullptr, nullptr);
-    setRange(curve, sheet, FirstDataRow, LastDataRow, 1, spec.column);
-    chart_series_set_name(curve, spec.title.toUtf8().constData());
+    setRange(curve, sheet, FirstDataRow, LastDataRow, 1, plotted.column);
+    chart_series_set_name(curve, plotted.title.toUtf8().constData());
     lxw_chart_line curveLine = {};
     curveLine.color = CurveColour;
     curveLine.width = 1.5;
     chart_series_set_line(curve, &curveLine);
 
-    const bool pressureAngle = spec.column == Columns - 1;
+    const bool pressureAngle = plotted.column == Columns - 1;
     if (pressureAngle) {
         lxw_chart_line limitLine = {};
         limitLine.color = LimitColour;
@@ -266,7 +266,7 @@ lxw_chart *chartOf(lxw_workbook *workbook, const ChartSpec &spec)
     chart_axis_set_major_unit(chart->x_axis, 90);
     // The angle's labels stay at the bottom when the curve goes below zero.
     chart_axis_set_label_position(chart->x_axis, LXW_CHART_AXIS_LABEL_POSITION_LOW);
-    chart_axis_set_name(chart->y_axis, spec.axisTitle.toUtf8().constData());
+    chart_axis_set_name(chart->y_axis, plotted.axisTitle.toUtf8().constData());
     return chart;
 }
 
