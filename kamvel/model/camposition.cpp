@@ -9,16 +9,14 @@ std::array<PlanePoint, Diagrams::LastStep + 1> camOutline(const ValueTable::Data
 {
     std::array<PlanePoint, Diagrams::LastStep + 1> outline{};
     for (int i = 0; i <= Diagrams::LastStep; ++i) {
-        const double rho = table.rows[std::size_t(i)].lift + table.minRadius;
-        const double theta = layout.step_ang * (i + j);
-        outline[std::size_t(i)] = {layout.centre_x + rho * std::cos(theta),
-                                   layout.centre_y + rho * std::sin(theta)};
+        const PlanePoint point =
+            outlinePoint(table.rows[std::size_t(i)].lift, table.minRadius, layout.step_ang, i, j);
+        outline[std::size_t(i)] = {layout.centre_x + point.x, layout.centre_y + point.y};
     }
     return outline;
 }
 
-std::optional<PlanePoint>
-highestPointOnAxis(const std::array<PlanePoint, Diagrams::LastStep + 1> &outline, double axisX)
+std::optional<PlanePoint> highestPointOnAxis(std::span<const PlanePoint> outline, double axisX)
 {
     std::optional<PlanePoint> highest;
     for (std::size_t i = 0; i < outline.size(); ++i) {

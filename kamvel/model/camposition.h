@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 // The mechanism of a table of values in the position where every run ends, its last step
 // (φ = 0° of the next turn): what the run leaves on the picture, computed from the outline's own
@@ -28,9 +29,9 @@ struct CamPosition
 std::array<PlanePoint, Diagrams::LastStep + 1> camOutline(const ValueTable::Data &table,
                                                           const RunLayout &layout, int j);
 
-// The highest point where the vertical line x = axisX meets the closed outline.
-std::optional<PlanePoint>
-highestPointOnAxis(const std::array<PlanePoint, Diagrams::LastStep + 1> &outline, double axisX);
+// The highest point, on the screen (y downwards), where the vertical line x = axisX meets the
+// closed outline.
+std::optional<PlanePoint> highestPointOnAxis(std::span<const PlanePoint> outline, double axisX);
 
 // The end position of a run of the table's radius and offset on a picture of this size.
 CamPosition endPosition(const ValueTable::Data &table, double pictureWidth, double pictureHeight);

@@ -1,5 +1,6 @@
 #include "camprofile.h"
 
+#include "camposition.h"
 #include "numbers.h"
 #include "runtimeerror.h"
 
@@ -68,23 +69,6 @@ std::vector<PlanePoint> inwardOffset(const std::vector<PlanePoint> &curve, doubl
     return profile;
 }
 
-// The highest point where the closed curve crosses the vertical line x = axis.
-std::optional<PlanePoint> highestCrossing(const std::vector<PlanePoint> &curve, double axis)
-{
-    std::optional<PlanePoint> highest;
-    for (std::size_t k = 0; k < curve.size(); ++k) {
-        const PlanePoint &a = curve[k];
-        const PlanePoint &b = curve[(k + 1) % curve.size()];
-        if ((a.x - axis) * (b.x - axis) > 0 || a.x == b.x)
-            continue;
-        const double t = (axis - a.x) / (b.x - a.x);
-        const PlanePoint crossing{axis, a.y + t * (b.y - a.y)};
-        if (!highest || crossing.y > highest->y)
-            highest = crossing;
-    }
-    return highest;
-}
-
 void includePoint(Drawing &drawing, const PlanePoint &point)
 {
     drawing.lowerLeft = {std::min(drawing.lowerLeft.x, point.x),
@@ -114,11 +98,14 @@ Drawing drawingOf(const ValueTable::Data &data)
     // the angle of step i, every half degree, so that every eighth point is one of the table's.
     const double stepAngle = RunLayout{}.step_ang;
     const int perStep = CentreCurvePoints / Diagrams::LastStep;
+    std::vector<PlanePoint> onScreen;
+    onScreen.reserve(CentreCurvePoints);
     drawing.centreCurve.reserve(CentreCurvePoints);
     for (int k = 0; k < CentreCurvePoints; ++k) {
         const double i = double(k) / perStep;
         const double lift = sineLaw(data.magnification, i).lift;
         const PlanePoint screen = outlinePoint(lift, data.minRadius, stepAngle, i, 0);
+        onScreen.push_back(screen);
         drawing.centreCurve.push_back(
             {checkedResult(screen.x * mm), checkedResult(-screen.y * mm)});
     }
@@ -135,8 +122,12 @@ Drawing drawingOf(const ValueTable::Data &data)
     const double reach = checkedResult((maxLift + data.minRadius + 20) * mm);
     drawing.centreLines = {{{{-reach, 0}, {reach, 0}}, {{0, -reach}, {0, reach}}}};
 
+    // The roller stands where the run finds it, on the screen's curve, mirrored as the curve is.
     const double axis = data.offset * mm;
-    const std::optional<PlanePoint> contact = highestCrossing(drawing.centreCurve, axis);
+    const std::optional<PlanePoint> onAxis = highestPointOnAxis(onScreen, data.offset);
+    std::optional<PlanePoint> contact;
+    if (onAxis)
+        contact = PlanePoint{onAxis->x * mm, -onAxis->y * mm};
     drawing.hasRoller = contact.has_value();
     if (contact)
         drawing.roller = {*contact, rollerRadius};
