@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -11,6 +12,14 @@
 #include <QTemporaryDir>
 
 #include <optional>
+
+// Puts a report's bytes into a file of the test's, where the tools below read it; true when the
+// whole file was written.
+inline bool writePdf(const QString &path, const QByteArray &pdf)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size();
+}
 
 // A written PDF read back as a reader would, with poppler's command-line tools: its text, its
 // pages, its fonts and its pages rendered as pictures.

@@ -56,9 +56,7 @@ protected:
     {
         report = document.render();
         const QString path = QDir(folder.path()).filePath(QStringLiteral("отчёт.pdf"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(report.pdf);
+        EXPECT_TRUE(writePdf(path, report.pdf));
         return path;
     }
     std::optional<PdfTools> tools;

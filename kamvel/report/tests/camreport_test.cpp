@@ -63,9 +63,7 @@ WrittenReport writeReport(const Analysis &a, const QString &path)
                                             QLocale(QLocale::Russian, QLocale::Russia)),
                          {}};
     report.rendered = CamReport::document(report.input).render();
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(report.rendered.pdf);
+    EXPECT_TRUE(writePdf(path, report.rendered.pdf));
     return report;
 }
 

@@ -29,9 +29,7 @@ protected:
     {
         report = OrvikReport::document(input).render();
         const QString path = QDir(folder.path()).filePath(QStringLiteral("orvik-отчёт.pdf"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(report.pdf);
+        EXPECT_TRUE(writePdf(path, report.pdf));
         return path;
     }
 
