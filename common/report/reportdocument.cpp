@@ -262,8 +262,6 @@ private:
             } else if (const auto *table = std::get_if<ReportTable>(&block)) {
                 layOutTable(i, *table, ++tables);
                 m_y += 3;
-            } else if (!m_pages.back().empty()) {
-                newPage();
             }
         }
     }
@@ -616,7 +614,7 @@ QString ReportDocument::withMinusSign(QString number)
 void ReportDocument::addTitleBlock(const QString &heading, const QString &subtitle,
                                    const QDateTime &savedAt)
 {
-    m_blocks.emplace_back(Text{heading, TextStyle::Heading, true});
+    addHeading(heading);
     m_blocks.emplace_back(Text{subtitle, TextStyle::Subheading, true});
     const QString blank(24, QLatin1Char('_'));
     addLine(
@@ -660,11 +658,6 @@ void ReportDocument::addFigures(Figure left, Figure right)
 void ReportDocument::addTable(ReportTable table)
 {
     m_blocks.emplace_back(std::move(table));
-}
-
-void ReportDocument::startNewPage()
-{
-    m_blocks.emplace_back(PageBreak{});
 }
 
 RenderedReport ReportDocument::render() const

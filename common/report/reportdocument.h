@@ -131,7 +131,6 @@ public:
     void addFigures(std::variant<ReportChart, ReportDrawing> left,
                     std::variant<ReportChart, ReportDrawing> right);
     void addTable(ReportTable table);
-    void startNewPage();
 
     RenderedReport render() const;
     QByteArray pdf() const { return render().pdf; }
@@ -164,10 +163,7 @@ private:
     {
         std::vector<Figure> figures; // one or two
     };
-    struct PageBreak
-    {
-    };
-    using Block = std::variant<Text, FigureRow, ReportTable, PageBreak>;
+    using Block = std::variant<Text, FigureRow, ReportTable>;
     class Renderer;
 
     ReportMetadata m_metadata;
