@@ -111,12 +111,13 @@ ReportDocument document(const Input &input)
 
     report.addSubheading(QStringLiteral("Проверка по углу давления"));
     report.addLine(QStringLiteral("Наибольший по модулю угол давления: %1").arg(largest));
-    const DesignCheck::Result check = DesignCheck::check(table);
+    const DesignCheck::Result check = DesignCheck::check(table, input.picture.height());
     const QString verdict =
-        check.withinAllowed ? QStringLiteral("не превышен") : QStringLiteral("превышен");
+        check.cam.withinAllowed ? QStringLiteral("не превышен") : QStringLiteral("превышен");
     QString radius = QStringLiteral("нет такого радиуса");
-    if (check.smallestRadius)
-        radius = QStringLiteral("%1 %2").arg(fixedNumber(*check.smallestRadius, 1, decimal), Twips);
+    if (check.radius.smallest)
+        radius =
+            QStringLiteral("%1 %2").arg(fixedNumber(*check.radius.smallest, 1, decimal), Twips);
     report.addLine(QStringLiteral("Допускаемый угол давления %1° %2; наименьший радиус кулачка, "
                                   "при котором он не превышен: %3")
                        .arg(angle(allowed), verdict, radius));
