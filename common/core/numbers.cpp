@@ -203,6 +203,12 @@ QString shortestNumberText(double value, QChar decimalSeparator)
     return text;
 }
 
+double shownValue(double value, int decimals)
+{
+    // QString::number ignores the locale: it always writes '.'.
+    return QString::number(value, 'f', decimals).toDouble();
+}
+
 namespace DocumentNumber {
 
 QString withMinusSign(QString number)
@@ -214,8 +220,7 @@ QString withMinusSign(QString number)
 
 QString fixed(double value, int decimals)
 {
-    // QString::number ignores the locale: it always writes '.'.
-    if (QString::number(std::abs(value), 'f', decimals).toDouble() == 0)
+    if (shownValue(value, decimals) == 0)
         value = 0;
     QString text = QString::number(value, 'f', decimals);
     text.replace(QLatin1Char('.'), DecimalSeparator);

@@ -39,6 +39,10 @@ QString singleToText(float value, const QLocale &locale = QLocale());
 // separator: what the table of values writes, every digit of the data kept.
 QString shortestNumberText(double value, QChar decimalSeparator);
 
+// The value that a text of `decimals` fixed decimals shows: rounded as the decimal text rounds,
+// not as a binary product would, so that values showing the same text compare equal.
+double shownValue(double value, int decimals);
+
 // The numbers of a Russian document (a report, a drawing's caption, a chart's ticks) are written
 // the Russian way whatever the user's locale: the decimal comma, the minus sign U+2212, no group
 // separators.

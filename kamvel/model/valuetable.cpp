@@ -1,5 +1,7 @@
 #include "valuetable.h"
 
+#include "numbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -126,9 +128,8 @@ Extreme largestPressureAngle(const Data &data)
 
 std::vector<std::size_t> rowsOfLargestPressureAngle(const Data &data, int decimals)
 {
-    // Rounded as the decimal text shows it, not as a binary product would round.
     auto shown = [decimals](const Row &row) {
-        return QString::number(std::abs(row.pressureAngleDegrees), 'f', decimals).toDouble();
+        return shownValue(std::abs(row.pressureAngleDegrees), decimals);
     };
     double largest = 0;
     for (const Row &row : data.rows)
