@@ -77,6 +77,17 @@ const std::array<Column, ColumnCount> &columns()
     return table;
 }
 
+const Labels &labels()
+{
+    static const Labels texts{QStringLiteral("Минимальный радиус кулачка"),
+                              QStringLiteral("Дезаксиал"),
+                              QStringLiteral("Увеличение"),
+                              QStringLiteral("Закон движения"),
+                              QStringLiteral("Наибольший по модулю угол давления, град"),
+                              QStringLiteral("при угле поворота, град")};
+    return texts;
+}
+
 namespace {
 
 QString composed(const Column &column, const QString &unit)

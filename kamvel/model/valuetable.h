@@ -75,6 +75,18 @@ QString documentHeader(const Column &column);
 // "α, град" and "α, °": the symbol and the unit (a chart's axis in the workbook, in the report).
 QString axisTitle(const Column &column);
 QString documentAxisTitle(const Column &column);
+// The labels of the lines around the table, as the CSV and the workbook write them.
+struct Labels
+{
+    QString minRadius;     // "Минимальный радиус кулачка"
+    QString offset;        // "Дезаксиал"
+    QString magnification; // "Увеличение"
+    QString law;           // "Закон движения"
+    QString largestPressureAngle; // "Наибольший по модулю угол давления, град"
+    QString atRotationAngle; // "при угле поворота, град"
+};
+const Labels &labels();
+
 // The CSV's header: the name, and ", град" for the angles only. Stored files and the students'
 // scripts find the CSV's columns by these texts, which predate the symbols and the lengths' unit,
 // so the CSV keeps them byte for byte.
