@@ -1,5 +1,6 @@
 #include "valuetable.h"
 
+#include "inputdataform.h"
 #include "numbers.h"
 
 #include <algorithm>
@@ -79,8 +80,9 @@ const std::array<Column, ColumnCount> &columns()
 
 const Labels &labels()
 {
-    static const Labels texts{QStringLiteral("Минимальный радиус кулачка"),
-                              QStringLiteral("Дезаксиал"),
+    // The data's labels are those of the boxes they were typed into.
+    static const Labels texts{InputDataForm::Label2.captionText(),
+                              InputDataForm::Label3.captionText(),
                               QStringLiteral("Увеличение"),
                               QStringLiteral("Закон движения"),
                               QStringLiteral("Наибольший по модулю угол давления, град"),
