@@ -1,10 +1,14 @@
+#include "drawingsurface.h"
 #include "framemenus.h"
 #include "inputdatacontrols.h"
 #include "inputdatawindow.h"
 #include "kamvelstartup.h"
+#include "latecontextmenufilter.h"
 #include "mdiframe.h"
 #include "qtprinters.h"
+#include "scopedreplacement.h"
 #include "scripteddialogs.h"
+#include "surfaceexport.h"
 #include "twipsmapper.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +91,42 @@ TEST_F(FrameTest, NewAndPrintOnlyShowTheirBoxes)
     }
     EXPECT_EQ(frame->area()->subWindowList().size(), 1);
     EXPECT_TRUE(frame->isVisible());
+}
+
+// A menu item's handler holds the program as a control's does: a right click on a picture made
+// while the box of "Новый" held the program for 5.6 s opens no menu after it; the next one does.
+TEST_F(FrameTest, RightClickMadeWhileAMenuItemHeldTheProgramOpensNoMenuAfterIt)
+{
+    struct ProgramClock final : LateContextMenuFilter::Clock
+    {
+        std::int64_t milliseconds() override { return time; }
+        std::int64_t time = 100000;
+    } program;
+    ScopedReplacement<LateContextMenuFilter::Clock> clock{program};
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    DrawingSurface *picture = InputDataControls(*first).График;
+    const auto rightPressAt = [&](unsigned long userTime) {
+        QTest::lastMouseTimestamp = userTime;
+        const QPoint at = picture->mapTo(frame.get(), QPoint(40, 40));
+        QTest::mousePress(frame->windowHandle(), Qt::RightButton, {}, at);
+        QMenu *menu = SurfaceExport::of(picture)->menu();
+        const bool opened = menu->isVisible();
+        QTest::mouseRelease(frame->windowHandle(), Qt::RightButton, {}, at);
+        menu->hide();
+        return opened;
+    };
+    dialogs.answerRest(
+        [&](const ScriptedDialogs::Asked &) {
+            program.time += 5600;
+            return MsgBoxAnswer::Ok;
+        },
+        {});
+
+    FrameMenus(*frame).mnuНовый->trigger(); // as the accessibility interface chooses it
+    EXPECT_FALSE(rightPressAt(1000)) << "a click made while the box held the program opened it";
+    program.time += 700;
+    EXPECT_TRUE(rightPressAt(1000 + 700 + 10)) << "a timely click after the box opened no menu";
+    ASSERT_EQ(dialogs.asked().size(), 1u);
 }
 
 TEST_F(FrameTest, ExitWithCancelKeepsEverythingAndWithOkEnds)
