@@ -164,9 +164,9 @@ TEST_F(FrameTest, InputDataWindowsAreIndependent)
     const QImage untouched = InputDataControls(*first).График->canvas().image();
     InputDataControls(*second).txtybel->setText(QStringLiteral("700"));
     InputDataControls(*second).Графики->click();
-    EXPECT_EQ(second->analysis().state().max_lift, 700);
-    EXPECT_EQ(first->analysis().state().max_lift, 0);
-    EXPECT_EQ(first->analysis().state().graphs_done, 0);
+    EXPECT_EQ(second->analysis().largestLift(), 700);
+    EXPECT_EQ(first->analysis().largestLift(), 0);
+    EXPECT_FALSE(first->analysis().diagramsComputed());
     EXPECT_FALSE(InputDataControls(*first).Commandrun->isEnabled());
     EXPECT_EQ(InputDataControls(*first).txtybel->text(), QStringLiteral("500"));
     EXPECT_EQ(InputDataControls(*first).График->canvas().image(), untouched);
@@ -241,12 +241,12 @@ TEST_F(InputWindowTest, EnterPressesTheDefaultButton)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     controls.txtybel->setFocus();
     QTest::keyClick(controls.txtybel, Qt::Key_Return); // no default button yet: nothing happens
-    EXPECT_EQ(window.analysis().state().graphs_done, 0);
+    EXPECT_FALSE(window.analysis().diagramsComputed());
 
     controls.txtybel->setText(QStringLiteral("450"));
     QTest::keyClick(controls.txtybel, Qt::Key_Return);
-    EXPECT_EQ(window.analysis().state().graphs_done, 1);
-    EXPECT_EQ(window.analysis().state().max_lift, 450);
+    EXPECT_TRUE(window.analysis().diagramsComputed());
+    EXPECT_EQ(window.analysis().largestLift(), 450);
 
     // The focused button takes Enter itself.
     controls.txte->setText(QStringLiteral("5")); // Commandrun becomes the default
@@ -254,7 +254,7 @@ TEST_F(InputWindowTest, EnterPressesTheDefaultButton)
     controls.txtybel->setText(QStringLiteral("300"));
     controls.txte->setText(QStringLiteral("6"));
     QTest::keyClick(controls.Графики, Qt::Key_Return);
-    EXPECT_EQ(window.analysis().state().max_lift, 300);
+    EXPECT_EQ(window.analysis().largestLift(), 300);
 }
 
 TEST_F(InputWindowTest, ControlsCarryAccessibleNames)
