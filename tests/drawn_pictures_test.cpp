@@ -15,14 +15,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextStream>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -216,6 +220,85 @@ std::map<std::string, QString> recordedChecksums()
     return recorded;
 }
 
+// Where the pictures of failed checksums are written: a folder beside the test's working folder,
+// so that a failed run leaves them where its log says.
+QString failedPicturesFolder()
+{
+    QDir folder = QDir::current();
+    folder.cdUp();
+    const QString name = QDir::current().dirName() + QStringLiteral("-failed-pictures");
+    folder.mkpath(name);
+    return folder.absoluteFilePath(name);
+}
+
+QString writtenPicture(const QImage &picture, const std::string &name)
+{
+    const QString path = QDir(failedPicturesFolder())
+                             .filePath(QString::fromStdString(name) + QStringLiteral(".png"));
+    return picture.save(path, "PNG") ? path : QStringLiteral("(could not write %1)").arg(path);
+}
+
+// The expected picture re-drawn, where one can be: another scenario's picture that was recorded
+// with the same checksum (a second press that must change nothing, a picture still blank) and
+// that still matches its record.
+std::optional<QImage> redrawnReference(const std::string &failedKey, const QString &checksumText,
+                                       const std::map<std::string, QString> &recorded)
+{
+    for (const Scenario &other : Scenarios) {
+        for (const auto &[otherKey, otherChecksum] : recorded) {
+            if (otherKey == failedKey || otherChecksum != checksumText ||
+                otherKey.rfind(std::string(other.name) + " ", 0) != 0)
+                continue;
+            for (const auto &[surface, picture] : other.pictures()) {
+                if (key(other, surface) == otherKey &&
+                    QString::number(checksum(picture), 16) == checksumText)
+                    return picture.convertToFormat(QImage::Format_RGB32);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// What changed: the first pixel, row by row, where the picture differs from the reference.
+std::string firstDifference(const QImage &reference, const QImage &picture)
+{
+    const QImage actual = picture.convertToFormat(QImage::Format_RGB32);
+    if (actual.size() != reference.size())
+        return "the picture is " + std::to_string(actual.width()) + " x " +
+               std::to_string(actual.height()) + " pixels instead of " +
+               std::to_string(reference.width()) + " x " + std::to_string(reference.height());
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            const QRgb expected = reference.pixel(x, y) & 0xFFFFFFu;
+            const QRgb got = actual.pixel(x, y) & 0xFFFFFFu;
+            if (expected != got)
+                return "the first differing pixel is (" + std::to_string(x) + ", " +
+                       std::to_string(y) + "): " + QColor(got).name().toStdString() +
+                       " instead of " + QColor(expected).name().toStdString();
+        }
+    }
+    return "no pixel differs from the re-drawn reference";
+}
+
+// Says what a failed checksum means: where the picture it got is, and what changed.
+std::string failedPictureReport(const std::string &pictureKey, const QImage &picture,
+                                const QString &actual, const QString &expected,
+                                const std::map<std::string, QString> &recorded)
+{
+    std::string name = pictureKey;
+    std::replace(name.begin(), name.end(), ' ', '-');
+    std::string report = pictureKey + ": the picture drawn, checksum " + actual.toStdString() +
+                         ", is " + writtenPicture(picture, name).toStdString();
+    if (const std::optional<QImage> reference = redrawnReference(pictureKey, expected, recorded))
+        report += "; the expected picture, re-drawn, is " +
+                  writtenPicture(*reference, name + "-expected").toStdString() + "; " +
+                  firstDifference(*reference, picture);
+    else
+        report += "; no other picture was recorded with " + expected.toStdString() +
+                  ", so no reference can be re-drawn";
+    return report;
+}
+
 class DrawnPictures : public testing::TestWithParam<Scenario>
 {
 };
@@ -236,7 +319,11 @@ TEST_P(DrawnPictures, MatchRecordedChecksums)
         }
         const auto found = recorded.find(key(scenario, surface));
         ASSERT_NE(found, recorded.end()) << key(scenario, surface) << " has no recorded checksum";
-        EXPECT_EQ(actual.toStdString(), found->second.toStdString()) << key(scenario, surface);
+        if (actual != found->second)
+            ADD_FAILURE() << "checksum " << actual.toStdString() << " instead of the recorded "
+                          << found->second.toStdString() << "\n"
+                          << failedPictureReport(key(scenario, surface), picture, actual,
+                                                 found->second, recorded);
     }
 }
 

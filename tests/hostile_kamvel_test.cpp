@@ -153,7 +153,7 @@ TEST(HostileInput, KamvelSurvivesThousandsOfHostileEvents)
     dialogs.clear();
     dialogs.answerRest({}, {});
     controls.Графики->click();
-    EXPECT_EQ(fresh->analysis().state().max_lift, 500);
+    EXPECT_EQ(fresh->analysis().largestLift(), 500);
     EXPECT_TRUE(controls.Commandrun->isEnabled());
     controls.Commandrun->click();
     EXPECT_TRUE(dialogs.asked().empty());

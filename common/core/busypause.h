@@ -34,8 +34,17 @@ public:
     virtual void hold(double lastCount) = 0;
 };
 
+// The clock the pause counts on: the steady clock, unless a test puts a clock of its own in its
+// place with ScopedReplacement<PauseClock> to see when the pause's due times fall.
+class PauseClock
+{
+public:
+    virtual ~PauseClock() = default;
+    virtual std::chrono::nanoseconds now() = 0;
+};
+
 // The pause of the animations: everything drawn so far is put on the screen, then the count runs
-// from 0 up to lastCount as countPaced does, on the steady clock, with its due times measured
+// from 0 up to lastCount as countPaced does, on the pause's clock, with its due times measured
 // from the moment of the call: the time it takes to put the drawing on the screen is part of the
 // pause. A replacement Pause is held after the drawing is on the screen.
 void BusyPause(double lastCount);

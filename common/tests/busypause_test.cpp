@@ -82,4 +82,57 @@ TEST(BusyPause, CountsTwoHundredNanosecondsEachOnItsClock)
     }
 }
 
+// The real pause on a clock that the test moves: every reading moves it on by 50 ns, and putting
+// the frame on the screen moves it on by 5 ms, as a slow upload to the display server would.
+class SteppedPauseClock final : public PauseClock
+{
+public:
+    std::chrono::nanoseconds now() override { return m_now += Step; }
+    std::chrono::nanoseconds time() const { return m_now; }
+    void advance(std::chrono::nanoseconds by) { m_now += by; }
+
+    static constexpr std::chrono::nanoseconds Step{50};
+
+private:
+    std::chrono::nanoseconds m_now{0};
+    ScopedReplacement<PauseClock> m_installed{*this};
+};
+
+class SlowUpload final : public RasterView
+{
+public:
+    explicit SlowUpload(SteppedPauseClock &clock) : m_clock(clock) {}
+    void scheduleShow() override {}
+    void showNow(const QRect &) override
+    {
+        m_clock.advance(std::chrono::milliseconds(5));
+        shownAt = m_clock.time();
+    }
+    std::chrono::nanoseconds shownAt{-1};
+
+private:
+    SteppedPauseClock &m_clock;
+};
+
+// The pause is due from the moment its frame is drawn: a frame whose upload takes 5 ms of a
+// 20 ms pause is held 15 ms more, not 20. The clock moves only when it is read or the frame is
+// shown, so the outcome does not depend on the machine's speed or load.
+TEST(BusyPause, ItsDeadlineRunsFromTheDrawingNotFromTheUpload)
+{
+    using namespace std::chrono_literals;
+    SteppedPauseClock clock;
+    Raster surface(1500, 1500);
+    SlowUpload view(clock);
+    surface.setView(&view);
+    surface.Line(0, 0, 1499, 0, Colours::Red);
+
+    BusyPause(99999); // 100000 counts: 20 ms
+    surface.setView(nullptr);
+
+    ASSERT_GE(view.shownAt, 5ms); // shown before the count
+    const std::chrono::nanoseconds heldAfterShowing = clock.time() - view.shownAt;
+    EXPECT_GE(heldAfterShowing, 15ms);
+    EXPECT_LE(heldAfterShowing, 15ms + SteppedPauseClock::Step);
+}
+
 } // namespace

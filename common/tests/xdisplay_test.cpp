@@ -2,6 +2,7 @@
 // still busy, before it returns to the event loop.
 #include "busypause.h"
 #include "drawingsurface.h"
+#include "fakerasterclock.h"
 #include "scopedreplacement.h"
 
 #include <gtest/gtest.h>
@@ -115,10 +116,10 @@ TEST_F(XDisplayTest, StrokesOfAFrameAgoAreOnTheScreenWithoutAPause)
 {
     // The handler draws, computes for a while without drawing, draws again and looks at the
     // screen itself, all without returning to the event loop.
+    // The computing takes 30 ms on the rasters' clock, longer than a stroke is held back.
+    FakeRasterClock clock;
     surface->canvas().Line(0, 600, 2999, 600, Colours::Blue);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
-    while (std::chrono::steady_clock::now() < until) {
-    }
+    clock.advance(std::chrono::milliseconds(30));
     surface->canvas().Line(0, 2400, 2999, 2400, Colours::Red);
 
     const QPoint first = onScreen(1500, 600);

@@ -19,6 +19,19 @@ QString serifFamily()
     return QStringLiteral("MS Serif");
 }
 
+QString romanFamily()
+{
+    return QStringLiteral("PanRoman");
+}
+
+QFont designFont(const QString &family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
 void setUpApplication(QApplication &app, const QString &title)
 {
     installRussianQtTexts(*new QTranslator(&app));
@@ -27,8 +40,8 @@ void setUpApplication(QApplication &app, const QString &title)
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(
         serifFamily(), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("PanRoman"), {QStringLiteral("Liberation Serif"),
-                                                            QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(
+        romanFamily(), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
 
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 class QApplication;
@@ -12,3 +13,7 @@ void setUpApplication(QApplication &app, const QString &programTitle);
 // Standing fonts of the design, with fallbacks that carry Cyrillic.
 QString sansSerifFamily(); // "MS Sans Serif"
 QString serifFamily();     // "MS Serif"
+QString romanFamily();     // "PanRoman"
+
+// A font of the design: a family above at a size in points.
+QFont designFont(const QString &family, double points, bool bold = false);

@@ -2,6 +2,7 @@
 // itself. The analysis draws on rasters of the design sizes, as in a window that is not shown.
 #include "busypause.h"
 #include "camrun.h"
+#include "diagrams.h"
 #include "fakecamform.h"
 #include "rotationrun.h"
 
@@ -9,14 +10,24 @@
 
 namespace {
 
-// An analysis as the graphs button leaves it with the default entries, and a run of its
-// variables that starts there.
+// The variables as the graphs button leaves them with the default entries (the sine law at the
+// magnification 500), and a run of them that starts there, on the rasters of the window.
 struct Analysis
 {
-    Analysis() { form.pressGraphs(); }
+    Analysis()
+    {
+        for (int i = 0; i <= Diagrams::LastStep; ++i) {
+            const KinematicPoint point = sineLaw(500, i);
+            graphs.s_lift[i] = point.lift;
+            graphs.v_an[i] = point.velocity;
+            graphs.a_an[i] = point.acceleration;
+        }
+        graphs.max_lift = 500;
+        graphs.graphs_done = 1;
+    }
     RotationRun startRun()
     {
-        state = form.analysis.state();
+        state = graphs;
         return RotationRun(state, form.panel, form.picture, entries());
     }
     RunEntries entries() const
@@ -25,6 +36,7 @@ struct Analysis
     }
     FakeCamForm form;
     Raster &picture = form.picture;
+    AnalysisState graphs;
     AnalysisState state;
 };
 

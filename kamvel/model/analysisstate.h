@@ -9,7 +9,8 @@
 #include <cstdint>
 
 // The variables of one input-data window's analysis, under the names the analysis gives them.
-// The analysis writes them; the window, the exports and the tests read them.
+// Only the analysis and its run see them: the window, the exports and the tests take what they
+// need from CamAnalysis's outputs (its tables, the pictures, the dialogs it asks).
 struct AnalysisState
 {
     StepTable s_lift;

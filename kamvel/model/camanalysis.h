@@ -27,7 +27,12 @@ public:
     // The run button: the rotation animation, paced by the busy pause.
     void pressRun();
 
-    const AnalysisState &state() const { return m_state; }
+    // Whether a graphs press computed the diagrams' tables: only then can the table of values,
+    // the report and the drawing be made.
+    bool diagramsComputed() const { return m_state.diagramsComputed(); }
+    // The largest displacement the last graphs press drew, 0 before any and for a magnification
+    // of 0 or below: it bounds the minimum radius and gives the centre lines their reach.
+    double largestLift() const { return m_state.max_lift; }
     // The size of the mechanism picture, twips: where a run places the cam and the rod.
     double pictureWidth() const;
     double pictureHeight() const;

@@ -27,7 +27,7 @@ int main(int argc, char **argv)
     form.setText(CamForm::Box::Offset, args[3]);
     form.setText(CamForm::Box::Magnification, args[4]);
     form.pressGraphs();
-    if (!form.analysis.state().diagramsComputed()) {
+    if (!form.analysis.diagramsComputed()) {
         std::fprintf(stderr, "the graphs were not drawn for these texts\n");
         return 1;
     }

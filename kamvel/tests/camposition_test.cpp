@@ -1,9 +1,14 @@
 // The end position of the mechanism computed from the outline, against what a run leaves on the
-// picture: the same outline, and the roller where the run's scan of the pixels placed it.
+// picture: the same outline in red, the roller, the rod and the pressure-angle line where the
+// run's scan of the pixels placed them.
 #include "camposition.h"
 #include "fakecamform.h"
 #include "fakepauseclock.h"
 #include "numeric.h"
+
+#include <QString>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -36,23 +41,37 @@ TEST_P(CamPositionTest, IsWhereTheRunLeavesTheCamAndTheRoller)
     form.setText(CamForm::Box::Magnification, QString::fromUtf8(c.magnification));
     form.pressGraphs();
     form.pressRun();
-    const AnalysisState &s = form.analysis.state();
 
     const CamPosition position =
         endPosition(form.analysis.valueTable(), form.picture.Width(), form.picture.Height());
-    for (int i = 0; i <= Diagrams::LastStep; ++i) {
-        EXPECT_DOUBLE_EQ(position.outline[std::size_t(i)].x,
-                         s.run_layout.centre_x + numeric(s.prof_x[i]))
-            << i;
-        EXPECT_DOUBLE_EQ(position.outline[std::size_t(i)].y, s.run_layout.centre_y + s.prof_y[i])
-            << i;
-    }
+    // Whether the colour lies on the pixel under (x, y) or on one of its eight neighbours.
+    const auto near = [&](double x, double y, std::int64_t colour) {
+        for (int dx = -15; dx <= 15; dx += 15)
+            for (int dy = -15; dy <= 15; dy += 15)
+                if (form.picture.Point(x + dx, y + dy) == colour)
+                    return true;
+        return false;
+    };
+    const std::int64_t red = 0x0000FF, blue = 0xFF0000;
+    const std::int64_t foreground =
+        Colour::fromQRgb(form.picture.foreColour().toQRgb(form.picture.palette())).code();
+    for (std::size_t i = 0; i <= Diagrams::LastStep; ++i)
+        EXPECT_EQ(form.picture.Point(position.outline[i].x, position.outline[i].y), red) << i;
+    // The run's scan reads pixels of 15 twips, where the outline's strokes were rasterised: it
+    // places the roller within a pixel of the outline's own crossing.
     ASSERT_TRUE(position.contact.has_value());
-    EXPECT_EQ(position.contact->x, s.cont_x);
-    // The scan reads pixels of 15 twips, where the outline's strokes were rasterised: it stops
-    // within a pixel of the outline's own crossing.
-    EXPECT_NEAR(position.contact->y, s.cont_y, 15.0);
-    EXPECT_DOUBLE_EQ(position.pressureAngle, numeric(s.prev_ang));
+    const PlanePoint contact = *position.contact;
+    EXPECT_EQ(contact.x, position.layout.centre_x + QString::fromUtf8(c.offset).toDouble());
+    int blueOnRoller = 0;
+    for (int a = 0; a < 16; ++a) {
+        const double t = a * M_PI / 8;
+        blueOnRoller += near(contact.x + 50 * std::cos(t), contact.y + 50 * std::sin(t), blue);
+    }
+    EXPECT_GE(blueOnRoller, 12);
+    EXPECT_TRUE(near((position.layout.rod_x + contact.x) / 2,
+                     (position.layout.rod_y + contact.y) / 2, foreground));
+    EXPECT_TRUE(near((position.pressureLineEnd.x + contact.x) / 2,
+                     (position.pressureLineEnd.y + contact.y) / 2, foreground));
 }
 
 INSTANTIATE_TEST_SUITE_P(

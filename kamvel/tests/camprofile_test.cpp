@@ -1,5 +1,6 @@
 // The cam to scale: the outline the run draws, between the table's steps as well. The profile's
 // geometry is read back from the files by other programs (camdrawing_check.py).
+#include "camposition.h"
 #include "camprofile.h"
 #include "fakecamform.h"
 #include "runtimeerror.h"
@@ -24,21 +25,21 @@ TEST(CamProfileTest, CentreCurvePassesThroughTheRunsOutline)
         form.setText(CamForm::Box::Offset, QString::fromUtf8(offset));
         form.setText(CamForm::Box::Magnification, QString::fromUtf8(magnification));
         form.pressGraphs();
-        ASSERT_TRUE(form.analysis.state().diagramsComputed());
-        const CamProfile::Drawing drawing = CamProfile::drawingOf(form.analysis.valueTable());
+        ASSERT_TRUE(form.analysis.diagramsComputed());
+        const ValueTable::Data table = form.analysis.valueTable();
+        const CamProfile::Drawing drawing = CamProfile::drawingOf(table);
 
-        StepTable prof_x, press_ang;
-        StepTableOfDoubles prof_y, press_plot;
-        RunEntries entries(QString::fromUtf8(radius), QString::fromUtf8(offset));
-        const AnalysisState &s = form.analysis.state();
-        computeFrameTables(0, s.s_lift, s.v_an, entries, RunLayout{}.step_ang,
-                           {prof_x, prof_y, press_ang, press_plot});
+        // The outline of the run's step 0, about a centre at the origin.
+        const std::array<PlanePoint, Diagrams::LastStep + 1> outline =
+            camOutline(table, RunLayout{}, 0);
 
         ASSERT_EQ(drawing.centreCurve.size(), 720u);
         const double mm = CamProfile::MillimetresPerTwip;
         for (int i = 0; i < 90; ++i) {
-            EXPECT_EQ(drawing.centreCurve[std::size_t(8 * i)].x, prof_x[i].toDouble() * mm) << i;
-            EXPECT_EQ(drawing.centreCurve[std::size_t(8 * i)].y, -prof_y[i] * mm) << i;
+            EXPECT_EQ(drawing.centreCurve[std::size_t(8 * i)].x, outline[std::size_t(i)].x * mm)
+                << i;
+            EXPECT_EQ(drawing.centreCurve[std::size_t(8 * i)].y, -outline[std::size_t(i)].y * mm)
+                << i;
         }
         ASSERT_TRUE(drawing.hasRoller);
         EXPECT_EQ(drawing.roller.centre.x, QString::fromUtf8(offset).toDouble() * mm);

@@ -73,9 +73,8 @@ protected:
 TEST_F(GraphsTest, FirstPressDrawsAxesInBlackAndCurvesInBlue)
 {
     press();
-    EXPECT_EQ(form.analysis.state().graphs_done, 1);
-    EXPECT_EQ(form.analysis.state().max_lift, 500);
-    EXPECT_EQ(form.analysis.state().band_h, 1850);
+    EXPECT_TRUE(form.analysis.diagramsComputed());
+    EXPECT_EQ(form.analysis.largestLift(), 500);
     EXPECT_TRUE(form.runEnabled);
     EXPECT_TRUE(dialogs.asked().empty());
 
@@ -109,20 +108,20 @@ TEST_F(GraphsTest, ASecondPressLeavesNoPixelOfTheFirstCurves)
     fresh.setText(CamForm::Box::Magnification, QStringLiteral("300"));
     fresh.pressGraphs();
     EXPECT_EQ(form.panel.image(), fresh.panel.image());
-    EXPECT_EQ(form.analysis.state().max_lift, 300);
+    EXPECT_EQ(form.analysis.largestLift(), 300);
 }
 
 TEST_F(GraphsTest, MagnificationZeroAndNegative)
 {
     press(QStringLiteral("0"));
-    EXPECT_EQ(form.analysis.state().max_lift, 0);
+    EXPECT_EQ(form.analysis.largestLift(), 0);
     EXPECT_EQ(at(2000, 1350), form.panel.Point(2000, 1000)); // nothing above the zero line
     EXPECT_EQ(at(2000, 1850), Blue);                         // the curve lies on the axis
 
     press(QStringLiteral("-500"));
-    EXPECT_EQ(form.analysis.state().max_lift, 0);
+    EXPECT_EQ(form.analysis.largestLift(), 0);
     EXPECT_EQ(at(2000, 2350), Blue); // mirrored below the zero line
-    EXPECT_EQ(form.analysis.state().s_lift[45].toDouble(), -500);
+    EXPECT_EQ(form.analysis.valueTable().rows[45].lift, -500);
 }
 
 TEST_F(GraphsTest, AMagnificationThatIsNoNumberStopsThePressWithTheError)
@@ -131,8 +130,11 @@ TEST_F(GraphsTest, AMagnificationThatIsNoNumberStopsThePressWithTheError)
     press(QStringLiteral("пятьсот"));
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_TRUE(dialogs.asked()[0].text.contains(QStringLiteral("Несоответствие типа")));
-    EXPECT_EQ(form.analysis.state().graphs_done, 1); // set before the tables are computed
     EXPECT_FALSE(form.runEnabled);
+    EXPECT_FALSE(form.analysis.diagramsComputed());
+    // The press counts as done before the tables are computed: an edited offset enables the run.
+    form.setText(Box::Offset, QStringLiteral("10"));
+    EXPECT_TRUE(form.runEnabled);
 }
 
 } // namespace

@@ -180,7 +180,7 @@ TEST_P(KamvelExportMenuTest, CopiedAndSavedPicturesAreWhatThePictureShowsAfterGr
 
     controls.Commandrun->click();
     ASSERT_TRUE(dialogs.asked().empty());
-    ASSERT_EQ(window.analysis().state().run_no, 1);
+    ASSERT_FALSE(controls.Commandrun->isEnabled()); // the run ended
     expectCopiedAndSavedAsShown(QStringLiteral("после-запуска.png"));
     EXPECT_TRUE(dialogs.asked().empty());
 }
@@ -228,7 +228,7 @@ TEST_P(KamvelExportMenuTest, MenuKeyOpensTheMenuOfTheClickedPictureAndTabPassesI
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
                       surface()->mapTo(&window, QPoint(40, 40)));
     QTest::keyClick(surface(), Qt::Key_Return);
-    EXPECT_EQ(window.analysis().state().max_lift, 400);
+    EXPECT_EQ(window.analysis().largestLift(), 400);
 }
 
 // The report's contents are the report's own tests; here, that the menu writes it.
@@ -236,7 +236,7 @@ TEST_P(KamvelExportMenuTest, ReportAfterGraphsAndARunIsAPdfOfTheAnalysis)
 {
     controls.Графики->click();
     controls.Commandrun->click();
-    ASSERT_EQ(window.analysis().state().run_no, 1);
+    ASSERT_FALSE(controls.Commandrun->isEnabled()); // the run ended
     const QString path = inFolder(QStringLiteral("отчёт.pdf"));
     dialogs.answerSaveFile(path);
     choose(SaveReportItem);

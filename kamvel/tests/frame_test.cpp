@@ -1,10 +1,14 @@
+#include "drawingsurface.h"
 #include "framemenus.h"
 #include "inputdatacontrols.h"
 #include "inputdatawindow.h"
 #include "kamvelstartup.h"
+#include "latecontextmenufilter.h"
 #include "mdiframe.h"
 #include "qtprinters.h"
+#include "scopedreplacement.h"
 #include "scripteddialogs.h"
+#include "surfaceexport.h"
 #include "twipsmapper.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +93,42 @@ TEST_F(FrameTest, NewAndPrintOnlyShowTheirBoxes)
     EXPECT_TRUE(frame->isVisible());
 }
 
+// A menu item's handler holds the program as a control's does: a right click on a picture made
+// while the box of "Новый" held the program for 5.6 s opens no menu after it; the next one does.
+TEST_F(FrameTest, RightClickMadeWhileAMenuItemHeldTheProgramOpensNoMenuAfterIt)
+{
+    struct ProgramClock final : LateContextMenuFilter::Clock
+    {
+        std::int64_t milliseconds() override { return time; }
+        std::int64_t time = 100000;
+    } program;
+    ScopedReplacement<LateContextMenuFilter::Clock> clock{program};
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    DrawingSurface *picture = InputDataControls(*first).График;
+    const auto rightPressAt = [&](unsigned long userTime) {
+        QTest::lastMouseTimestamp = userTime;
+        const QPoint at = picture->mapTo(frame.get(), QPoint(40, 40));
+        QTest::mousePress(frame->windowHandle(), Qt::RightButton, {}, at);
+        QMenu *menu = SurfaceExport::of(picture)->menu();
+        const bool opened = menu->isVisible();
+        QTest::mouseRelease(frame->windowHandle(), Qt::RightButton, {}, at);
+        menu->hide();
+        return opened;
+    };
+    dialogs.answerRest(
+        [&](const ScriptedDialogs::Asked &) {
+            program.time += 5600;
+            return MsgBoxAnswer::Ok;
+        },
+        {});
+
+    FrameMenus(*frame).mnuНовый->trigger(); // as the accessibility interface chooses it
+    EXPECT_FALSE(rightPressAt(1000)) << "a click made while the box held the program opened it";
+    program.time += 700;
+    EXPECT_TRUE(rightPressAt(1000 + 700 + 10)) << "a timely click after the box opened no menu";
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+}
+
 TEST_F(FrameTest, ExitWithCancelKeepsEverythingAndWithOkEnds)
 {
     QSignalSpy ended(frame.get(), &MdiFrame::exitConfirmed);
@@ -124,9 +164,9 @@ TEST_F(FrameTest, InputDataWindowsAreIndependent)
     const QImage untouched = InputDataControls(*first).График->canvas().image();
     InputDataControls(*second).txtybel->setText(QStringLiteral("700"));
     InputDataControls(*second).Графики->click();
-    EXPECT_EQ(second->analysis().state().max_lift, 700);
-    EXPECT_EQ(first->analysis().state().max_lift, 0);
-    EXPECT_EQ(first->analysis().state().graphs_done, 0);
+    EXPECT_EQ(second->analysis().largestLift(), 700);
+    EXPECT_EQ(first->analysis().largestLift(), 0);
+    EXPECT_FALSE(first->analysis().diagramsComputed());
     EXPECT_FALSE(InputDataControls(*first).Commandrun->isEnabled());
     EXPECT_EQ(InputDataControls(*first).txtybel->text(), QStringLiteral("500"));
     EXPECT_EQ(InputDataControls(*first).График->canvas().image(), untouched);
@@ -201,12 +241,12 @@ TEST_F(InputWindowTest, EnterPressesTheDefaultButton)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     controls.txtybel->setFocus();
     QTest::keyClick(controls.txtybel, Qt::Key_Return); // no default button yet: nothing happens
-    EXPECT_EQ(window.analysis().state().graphs_done, 0);
+    EXPECT_FALSE(window.analysis().diagramsComputed());
 
     controls.txtybel->setText(QStringLiteral("450"));
     QTest::keyClick(controls.txtybel, Qt::Key_Return);
-    EXPECT_EQ(window.analysis().state().graphs_done, 1);
-    EXPECT_EQ(window.analysis().state().max_lift, 450);
+    EXPECT_TRUE(window.analysis().diagramsComputed());
+    EXPECT_EQ(window.analysis().largestLift(), 450);
 
     // The focused button takes Enter itself.
     controls.txte->setText(QStringLiteral("5")); // Commandrun becomes the default
@@ -214,7 +254,7 @@ TEST_F(InputWindowTest, EnterPressesTheDefaultButton)
     controls.txtybel->setText(QStringLiteral("300"));
     controls.txte->setText(QStringLiteral("6"));
     QTest::keyClick(controls.Графики, Qt::Key_Return);
-    EXPECT_EQ(window.analysis().state().max_lift, 300);
+    EXPECT_EQ(window.analysis().largestLift(), 300);
 }
 
 TEST_F(InputWindowTest, ControlsCarryAccessibleNames)

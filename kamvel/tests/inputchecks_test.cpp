@@ -101,6 +101,29 @@ protected:
     void press() { form.pressGraphs(); }
     // The diagrams were drawn: the run button is enabled only at the end of the drawing.
     bool drawn() const { return form.runEnabled; }
+    // Whether the press counts as done, as the window shows it: an edited offset enables the run
+    // button only after one.
+    bool pressCountsAsDone()
+    {
+        const QString offset = form.text(Box::Offset);
+        form.setText(Box::Offset, offset + QStringLiteral("0"));
+        const bool enabled = form.runEnabled;
+        form.setText(Box::Offset, offset);
+        return enabled;
+    }
+    // How many presses, from the next one on, until the one that reminds of the run button: the
+    // presses counted so far, as a student meets them. The texts must draw without a dialog.
+    int pressesUntilTheReminder()
+    {
+        const std::size_t asked = dialogs.asked().size();
+        dialogs.answerMessage(MsgBoxAnswer::Ok);
+        for (int presses = 1; presses <= 4; ++presses) {
+            press();
+            if (dialogs.asked().size() > asked)
+                return presses;
+        }
+        return 0;
+    }
     bool reportedTypeMismatch() const
     {
         return !dialogs.asked().empty() && dialogs.asked().back().style == MsgBoxStyle::Critical &&
@@ -116,8 +139,7 @@ TEST_F(GraphsButtonChecks, DefaultsDrawWithoutAnyDialog)
     press();
     expectDialogs(dialogs.asked(), {});
     EXPECT_TRUE(drawn());
-    EXPECT_EQ(form.analysis.state().rad_high, 1937.5);
-    EXPECT_EQ(form.analysis.state().graph_clicks, 1);
+    EXPECT_EQ(pressesUntilTheReminder(), 3);
 }
 
 TEST_F(GraphsButtonChecks, EmptyRadiusIsAskedForUntilSomethingIsEntered)
@@ -128,7 +150,6 @@ TEST_F(GraphsButtonChecks, EmptyRadiusIsAskedForUntilSomethingIsEntered)
     press();
     expectDialogs(dialogs.asked(), {input(EmptyRadiusFirstPress), input(EmptyRadiusFirstPress)});
     EXPECT_EQ(form.text(Box::MinRadius), QStringLiteral("600"));
-    EXPECT_EQ(form.analysis.state().msg_text, EmptyRadiusFirstPress);
     EXPECT_TRUE(drawn());
 }
 
@@ -143,8 +164,9 @@ TEST_F(GraphsButtonChecks, NonNumericRadiusIsTheConversionError)
     ASSERT_EQ(dialogs.asked().size(), 2u);
     EXPECT_TRUE(reportedTypeMismatch());
     EXPECT_FALSE(drawn());
-    EXPECT_EQ(form.analysis.state().graphs_done, 0);
-    EXPECT_EQ(form.analysis.state().graph_clicks, 0);
+    EXPECT_FALSE(pressCountsAsDone());
+    form.setText(Box::MinRadius, QStringLiteral("550"));
+    EXPECT_EQ(pressesUntilTheReminder(), 4);
 }
 
 struct RangeCase
@@ -169,8 +191,6 @@ TEST_P(RangeAnswers, WarnAfterAnAnswerNearOrAboveTheBound)
     expectDialogs(dialogs.asked(), GetParam().dialogs);
     EXPECT_EQ(form.text(Box::MinRadius), GetParam().accepted);
     EXPECT_TRUE(drawn());
-    const bool warned = GetParam().dialogs.size() > GetParam().answers.size();
-    EXPECT_EQ(form.analysis.state().msg_answer, warned ? QStringLiteral("1") : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -224,7 +244,6 @@ TEST_F(GraphsButtonChecks, BoundOfALaterPressLeavesRoomForThePreviousLift)
     dialogs.answerInput(QStringLiteral("1400"));
     press();
     expectDialogs(dialogs.asked(), {input(RangeLaterPress)});
-    EXPECT_EQ(form.analysis.state().rad_high, 1437.5);
 }
 
 TEST_F(GraphsButtonChecks, EmptyOrNonNumericRangeAnswerIsTheConversionError)
@@ -239,9 +258,11 @@ TEST_F(GraphsButtonChecks, EmptyOrNonNumericRangeAnswerIsTheConversionError)
         ASSERT_EQ(dialogs.asked().size(), 2u);
         EXPECT_TRUE(reportedTypeMismatch());
         EXPECT_FALSE(drawn());
-        EXPECT_EQ(form.analysis.state().graphs_done, 0);
-        EXPECT_EQ(form.analysis.state().graph_clicks, 0);
+        EXPECT_FALSE(pressCountsAsDone());
     }
+    dialogs.clear();
+    form.setText(Box::MinRadius, QStringLiteral("550"));
+    EXPECT_EQ(pressesUntilTheReminder(), 4);
 }
 
 // Answers as ScriptedDialogs does, and lets a test act on the window when each dialog is asked.
@@ -292,13 +313,14 @@ TEST_F(GraphsButtonChecks, EmptyOffsetIsAskedAfterTheRadiusAndSendsBackToTheRadi
     EXPECT_TRUE(drawn());
 }
 
-TEST_F(GraphsButtonChecks, OffsetPromptLeavesTheLastTextBuilt)
+TEST_F(GraphsButtonChecks, EmptyOffsetIsAskedForOnceWhenAnswered)
 {
     form.setText(Box::Offset, QString());
     dialogs.answerInput(QStringLiteral("0"));
     press();
     expectDialogs(dialogs.asked(), {input(OffsetPrompt, QStringLiteral("Orvik6"))});
-    EXPECT_EQ(form.analysis.state().msg_text, QString());
+    EXPECT_EQ(form.text(Box::Offset), QStringLiteral("0"));
+    EXPECT_TRUE(drawn());
 }
 
 TEST_F(GraphsButtonChecks, FourthPressRemindsOfTheRunButtonAndStillDraws)
@@ -306,7 +328,6 @@ TEST_F(GraphsButtonChecks, FourthPressRemindsOfTheRunButtonAndStillDraws)
     for (int i = 1; i <= 3; ++i)
         press();
     expectDialogs(dialogs.asked(), {});
-    EXPECT_EQ(form.analysis.state().graph_clicks, 3);
 
     form.setText(Box::Magnification, QStringLiteral("300"));
     dialogs.answerMessage(MsgBoxAnswer::Ok);
@@ -315,8 +336,7 @@ TEST_F(GraphsButtonChecks, FourthPressRemindsOfTheRunButtonAndStillDraws)
                   {{Kind::Message, QStringLiteral("Нажмите кнопку Запустить маховик"),
                     QStringLiteral("Orvik")}});
     EXPECT_FALSE(form.graphsEnabled);
-    EXPECT_EQ(form.analysis.state().graph_clicks, 1);
-    EXPECT_EQ(form.analysis.state().max_lift, 300);
+    EXPECT_EQ(form.analysis.largestLift(), 300);
     EXPECT_EQ(form.panel.Point(2000, 1850 - 300), 0xFF0000);
 
     press();
@@ -359,8 +379,7 @@ TEST_P(MagnificationAnswers, AreAskedForUntilNoLargerThanABand)
     press();
     expectDialogs(dialogs.asked(), GetParam().dialogs);
     EXPECT_TRUE(drawn());
-    EXPECT_EQ(form.analysis.state().band_h, 1850);
-    EXPECT_EQ(form.analysis.state().max_lift, GetParam().lift);
+    EXPECT_EQ(form.analysis.largestLift(), GetParam().lift);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -392,8 +411,9 @@ TEST_F(GraphsButtonChecks, EmptyMagnificationAnswerIsTheConversionErrorAfterTheL
     ASSERT_EQ(dialogs.asked().size(), 2u);
     EXPECT_TRUE(reportedTypeMismatch());
     EXPECT_FALSE(drawn());
-    EXPECT_EQ(form.analysis.state().graphs_done, 1);
-    EXPECT_EQ(form.analysis.state().graph_clicks, 1);
+    EXPECT_TRUE(pressCountsAsDone());
+    form.setText(Box::Magnification, QStringLiteral("500"));
+    EXPECT_EQ(pressesUntilTheReminder(), 3);
 }
 
 class ScopedDefaultLocale
@@ -418,7 +438,7 @@ TEST_F(GraphsButtonChecks, PromptsWriteAPointWhenTheLocaleWritesAComma)
         dialogs.asked(),
         {input(RangeFirstPress),
          input(QStringLiteral("Неверно введено: увеличение= 1900.5  Введите увеличение< 1850"))});
-    EXPECT_EQ(form.analysis.state().max_lift, 1849.5);
+    EXPECT_EQ(form.analysis.largestLift(), 1849.5);
 }
 
 TEST_F(GraphsButtonChecks, AnswersRunTheChangeHandlersOfTheirBoxes)

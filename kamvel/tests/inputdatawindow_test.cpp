@@ -1,4 +1,5 @@
 #include "busypause.h"
+#include "camposition.h"
 #include "inputdatacontrols.h"
 #include "inputdatawindow.h"
 #include "qtprinters.h"
@@ -92,14 +93,14 @@ TEST_F(InputDataWindowTest, OpensWithTheRunButtonDisabledAndNoCurveCaptions)
     EXPECT_TRUE(controls.OptSin->isChecked());
     EXPECT_FALSE(controls.Labelgr1->isVisibleTo(&window));
     EXPECT_EQ(controls.defaultButton(), nullptr);
-    EXPECT_FALSE(window.analysis().state().diagramsComputed());
+    EXPECT_FALSE(window.analysis().diagramsComputed());
 }
 
 TEST_F(InputDataWindowTest, GraphsPressShowsTheCurveCaptionsAtTheirBands)
 {
     controls.Графики->click();
     ASSERT_TRUE(dialogs.asked().empty());
-    EXPECT_TRUE(window.analysis().state().diagramsComputed());
+    EXPECT_TRUE(window.analysis().diagramsComputed());
     const QWidget *surface = controls.График;
     EXPECT_EQ(controls.Labelgr1->mapTo(surface, QPoint()).y(), 27);
     EXPECT_EQ(controls.Labelgr2->mapTo(surface, QPoint()).y(), 157);
@@ -130,7 +131,12 @@ TEST_F(InputDataWindowTest, RunShowsTheHourglassOnlyWhileItRuns)
     EXPECT_TRUE(hourglassDuringTheRun);
     EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
     EXPECT_FALSE(controls.Commandrun->isEnabled());
-    EXPECT_EQ(window.analysis().state().run_no, 1);
+    // The run ended: its cam stays drawn in red where every run ends.
+    const CamAnalysis &analysis = window.analysis();
+    const CamPosition end =
+        endPosition(analysis.valueTable(), analysis.pictureWidth(), analysis.pictureHeight());
+    const Raster &mechanism = controls.Маховик->canvas();
+    EXPECT_EQ(mechanism.Point(end.outline[10].x, end.outline[10].y), 0x0000FF); // red
 }
 
 TEST_F(InputDataWindowTest, NoEventIsHandledDuringTheRun)
@@ -141,17 +147,17 @@ TEST_F(InputDataWindowTest, NoEventIsHandledDuringTheRun)
     bool timerFired = false;
     QTimer::singleShot(0, &window, [&] { timerFired = true; });
     QMetaObject::invokeMethod(controls.Графики, &QPushButton::click, Qt::QueuedConnection);
-    const double liftBefore = window.analysis().state().s_lift[45].toDouble();
+    const double liftBefore = window.analysis().valueTable().rows[45].lift;
     controls.txtybel->setText(QStringLiteral("300"));
 
     controls.Commandrun->click();
     EXPECT_FALSE(timerFired);
-    EXPECT_EQ(window.analysis().state().s_lift[45].toDouble(), liftBefore);
+    EXPECT_EQ(window.analysis().valueTable().rows[45].lift, liftBefore);
 
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_TRUE(timerFired);
-    EXPECT_EQ(window.analysis().state().s_lift[45].toDouble(), 300);
+    EXPECT_EQ(window.analysis().valueTable().rows[45].lift, 300);
 }
 
 } // namespace

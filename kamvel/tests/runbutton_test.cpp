@@ -1,3 +1,4 @@
+#include "camposition.h"
 #include "fakecamform.h"
 #include "fakepauseclock.h"
 #include "rotationrun.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -54,29 +56,39 @@ protected:
     {
         return Colour::fromQRgb(colour.toQRgb(form.picture.palette())).code();
     }
-    // Where the red outline of the current tables crosses the vertical x = axisX above the cam
-    // centre: the highest crossing, as the scan finds it.
-    double outlineCrossing(double axisX) const
+    // Where the model says the run ends, for the texts in the boxes and the curves of the last
+    // graphs press: the outline of the last step, the centre and the rod's fixed end, the
+    // roller's contact and the pressure-angle line.
+    CamPosition end() const
     {
-        return outlineCrossing(axisX, form.analysis.state());
+        return endPosition(form.analysis.valueTable(), form.picture.Width(), form.picture.Height());
     }
-    static double outlineCrossing(double axisX, const AnalysisState &s)
+    // The run's pressure angles for the texts in the boxes.
+    StepTableOfDoubles angles() const
     {
-        const RunLayout &l = s.run_layout;
-        auto point = [&](int i) {
-            return QPointF(l.centre_x + s.prof_x[i].toDouble(), l.centre_y + s.prof_y[i]);
-        };
-        double best = std::numeric_limits<double>::infinity();
-        for (int i = 0; i <= 90; ++i) {
-            const QPointF a = point(i);
-            const QPointF b = point(i < 90 ? i + 1 : 0);
-            if ((a.x() - axisX) * (b.x() - axisX) > 0 || a.x() == b.x())
-                continue;
-            const double y = a.y() + (b.y() - a.y()) * (axisX - a.x()) / (b.x() - a.x());
-            if (y < l.centre_y)
-                best = std::min(best, y);
+        return form.analysis.pressureAngles(form.text(Box::MinRadius), form.text(Box::Offset));
+    }
+    // Where the lowest band plots an angle: 200 twips a radian above its zero line at 7000.
+    static double plotY(double angle) { return 7000 - angle * 100 * 2; }
+    // How many of 16 points around a contact, at the roller's radius, are drawn in blue. The run
+    // finds its contact on the picture's pixels, within a pixel of the outline's own crossing.
+    int blueOnRoller(const PlanePoint &contact) const
+    {
+        int blue = 0;
+        for (int a = 0; a < 16; ++a) {
+            const double t = a * M_PI / 8;
+            blue += nearPicture(contact.x + 50 * std::cos(t), contact.y + 50 * std::sin(t), Blue);
         }
-        return best;
+        return blue;
+    }
+    // The pixels of the follower's rod and pressure-angle line, the foreground's colour.
+    int foregroundPixels() const
+    {
+        int count = 0;
+        for (int py = 0; py < form.picture.image().height(); ++py)
+            for (int px = 0; px < form.picture.image().width(); ++px)
+                count += picture(px * 15 + 7.5, py * 15 + 7.5) == foreground();
+        return count;
     }
 
     ScriptedDialogs dialogs;
@@ -92,51 +104,40 @@ TEST_F(RunTest, DefaultRunLeavesTheCamTheFollowerAndTheCurve)
     // One pause of the count in цикл after each of the 91 steps.
     EXPECT_EQ(clock.pauses, std::vector<double>(91, 100000));
 
-    const RunLayout &l = form.analysis.state().run_layout;
-    EXPECT_EQ(form.analysis.state().band_h, 1850);
-    EXPECT_EQ(form.analysis.state().run_no, 1);
     EXPECT_FALSE(form.runEnabled);
     EXPECT_FALSE(form.busy);
-    EXPECT_EQ(form.analysis.state().prev_ang.toDouble(),
-              form.analysis.state().press_ang[90].toDouble());
 
     // The outline of step 90, closed, in red; the red centre circle; blue centre lines.
+    const CamPosition position = end();
+    const RunLayout &l = position.layout;
     for (int i = 0; i <= 90; ++i)
-        EXPECT_EQ(picture(l.centre_x + form.analysis.state().prof_x[i].toDouble(),
-                          l.centre_y + form.analysis.state().prof_y[i]),
+        EXPECT_EQ(picture(position.outline[std::size_t(i)].x, position.outline[std::size_t(i)].y),
                   Red)
             << i;
-    EXPECT_NEAR(form.analysis.state().prof_x[0].toDouble(), 550, 1e-6);
+    EXPECT_NEAR(position.outline[0].x - l.centre_x, 550, 1e-6);
     EXPECT_EQ(picture(l.centre_x + 30, l.centre_y + 15), Red);
     EXPECT_EQ(picture(l.centre_x - 300, l.centre_y), Blue);
     EXPECT_EQ(picture(l.centre_x, l.centre_y + 300), Blue);
-    const double reach = form.analysis.state().max_lift + 550 + 20;
+    const double reach = form.analysis.largestLift() + 550 + 20;
     EXPECT_EQ(picture(l.centre_x - reach + 5, l.centre_y), Blue);
     EXPECT_EQ(picture(l.centre_x - reach - 20, l.centre_y), background());
 
     // The last follower: on the axis at the top of the outline, roller in blue, rod from the
-    // fixed end in the foreground colour.
-    EXPECT_EQ(form.analysis.state().cont_x, l.centre_x);
-    EXPECT_NEAR(form.analysis.state().cont_y, outlineCrossing(l.centre_x), 15);
-    int blueOnRoller = 0;
-    for (int a = 0; a < 16; ++a) {
-        const double t = a * M_PI / 8;
-        blueOnRoller += picture(form.analysis.state().cont_x + 50 * std::cos(t),
-                                form.analysis.state().cont_y + 50 * std::sin(t)) == Blue;
-    }
-    EXPECT_GE(blueOnRoller, 8);
-    EXPECT_TRUE(nearPicture((l.rod_x + form.analysis.state().cont_x) / 2,
-                            (l.rod_y + form.analysis.state().cont_y) / 2, foreground()));
-    const PlanePoint lineEnd =
-        pressureLineEnd(form.analysis.state().cont_x, form.analysis.state().cont_y,
-                        form.analysis.state().press_ang[90].toDouble());
-    EXPECT_TRUE(nearPicture((lineEnd.x + form.analysis.state().cont_x) / 2,
-                            (lineEnd.y + form.analysis.state().cont_y) / 2, foreground()));
+    // fixed end and the pressure-angle line of step 90 in the foreground colour.
+    ASSERT_TRUE(position.contact.has_value());
+    const PlanePoint contact = *position.contact;
+    EXPECT_EQ(contact.x, l.centre_x);
+    EXPECT_GE(blueOnRoller(contact), 12);
+    EXPECT_TRUE(nearPicture((l.rod_x + contact.x) / 2, (l.rod_y + contact.y) / 2, foreground()));
+    const StepTableOfDoubles run = angles();
+    const PlanePoint lineEnd = pressureLineEnd(contact.x, contact.y, run[90]);
+    EXPECT_TRUE(
+        nearPicture((lineEnd.x + contact.x) / 2, (lineEnd.y + contact.y) / 2, foreground()));
 
     // 90 segments in black from x 200 to 3800, and nothing beyond.
     for (int j = 0; j <= 90; ++j)
-        EXPECT_EQ(panel(200 + 40 * j, 7000 - form.analysis.state().press_plot[j]), Black) << j;
-    EXPECT_EQ(panel(3800 + 45, 7000 - form.analysis.state().press_plot[90]), background());
+        EXPECT_EQ(panel(200 + 40 * j, plotY(run[j])), Black) << j;
+    EXPECT_EQ(panel(3800 + 45, plotY(run[90])), background());
     EXPECT_EQ(panel(200, 5760), Black);
 
     // An edit of the offset brings the button back.
@@ -168,26 +169,22 @@ TEST_P(RevolutionsTest, EndWithTheCamInRedAndTheButtonDisabled)
     EXPECT_FALSE(form.busy);
 
     // Step 90 stands where step 0 stood: point 0 at the minimum radius to the right.
-    const RunLayout &l = form.analysis.state().run_layout;
-    EXPECT_NEAR(form.analysis.state().prof_x[0].toDouble(), 550, 1e-6);
-    EXPECT_NEAR(form.analysis.state().prof_y[0], 0, 1e-6);
+    const CamPosition position = end();
+    const RunLayout &l = position.layout;
+    const auto &outline = position.outline;
+    EXPECT_NEAR(outline[0].x - l.centre_x, 550, 1e-6);
+    EXPECT_NEAR(outline[0].y - l.centre_y, 0, 1e-6);
     for (int i = 0; i <= 90; ++i)
-        EXPECT_EQ(picture(l.centre_x + form.analysis.state().prof_x[i].toDouble(),
-                          l.centre_y + form.analysis.state().prof_y[i]),
-                  Red)
-            << i;
+        EXPECT_EQ(picture(outline[std::size_t(i)].x, outline[std::size_t(i)].y), Red) << i;
     // The closing segment from point 0 to point 90 too, halfway along it.
-    EXPECT_EQ(picture(l.centre_x + (form.analysis.state().prof_x[0].toDouble() +
-                                    form.analysis.state().prof_x[90].toDouble()) /
-                                       2,
-                      l.centre_y +
-                          (form.analysis.state().prof_y[0] + form.analysis.state().prof_y[90]) / 2),
-              Red);
+    EXPECT_EQ(picture((outline[0].x + outline[90].x) / 2, (outline[0].y + outline[90].y) / 2), Red);
     EXPECT_EQ(picture(l.centre_x + 30, l.centre_y + 15), Red);
     // The follower of the last step and the whole curve, in black.
-    EXPECT_NEAR(form.analysis.state().cont_y, outlineCrossing(l.centre_x), 15);
+    ASSERT_TRUE(position.contact.has_value());
+    EXPECT_GE(blueOnRoller(*position.contact), 12);
+    const StepTableOfDoubles run = angles();
     for (int j = 0; j <= 90; ++j)
-        EXPECT_EQ(panel(200 + 40 * j, 7000 - form.analysis.state().press_plot[j]), Black) << j;
+        EXPECT_EQ(panel(200 + 40 * j, plotY(run[j])), Black) << j;
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, RevolutionsTest,
@@ -242,22 +239,20 @@ TEST_F(RunTest, EachRunPlotsInTheColourOfItsNumber)
                 {"green", 0x00FF00}, {"magenta", 0xFF00FF}, {"red", 0x0000FF},
                 {"white", 0xFFFFFF}, {"yellow", 0x00FFFF},  {"black", 0x000000},
                 {"black", 0x000000}, {"black", 0x000000}};
-    double firstContact = 0;
     for (std::size_t n = 1; n <= std::size(runs); ++n) {
         SCOPED_TRACE(std::to_string(n) + " " + runs[n - 1].name);
         // Any edit of the offset enables the run again; these two keep it at 0.
         form.setText(Box::Offset, n % 2 ? QStringLiteral("0") : QStringLiteral("0.0"));
         form.pressRun();
         ASSERT_TRUE(dialogs.asked().empty());
-        ASSERT_EQ(form.analysis.state().run_no, double(n));
+        const StepTableOfDoubles run = angles();
         for (int j : {0, 20, 45, 70, 89})
-            EXPECT_EQ(panel(200 + 40 * j, 7000 - form.analysis.state().press_plot[j]),
-                      runs[n - 1].code)
-                << j;
-        if (n == 1)
-            firstContact = form.analysis.state().cont_y;
-        EXPECT_EQ(form.analysis.state().cont_y, firstContact);
-        EXPECT_EQ(form.analysis.state().cont_x, form.analysis.state().run_layout.centre_x);
+            EXPECT_EQ(panel(200 + 40 * j, plotY(run[j])), runs[n - 1].code) << j;
+        // Every run leaves its follower where the first left it, a sixth red one too.
+        const CamPosition position = end();
+        ASSERT_TRUE(position.contact.has_value());
+        EXPECT_EQ(position.contact->x, position.layout.centre_x);
+        EXPECT_GE(blueOnRoller(*position.contact), 12);
     }
 }
 
@@ -283,14 +278,16 @@ TEST_F(RunTest, RunLeavesNoTrailOfEarlierFollowerPositions)
         form.pressRun();
         ASSERT_TRUE(dialogs.asked().empty());
 
-        const RunLayout &l = form.analysis.state().run_layout;
-        const QPointF contact(form.analysis.state().cont_x, form.analysis.state().cont_y);
-        const PlanePoint end = pressureLineEnd(contact.x(), contact.y(),
-                                               form.analysis.state().press_ang[90].toDouble());
-        const QPointF rodEnd(l.rod_x, l.rod_y), lineEnd(end.x, end.y);
+        const CamPosition position = end();
+        const RunLayout &l = position.layout;
+        ASSERT_TRUE(position.contact.has_value());
+        const QPointF contact(position.contact->x, position.contact->y);
+        const PlanePoint lastLineEnd = pressureLineEnd(contact.x(), contact.y(), angles()[90]);
+        const QPointF rodEnd(l.rod_x, l.rod_y), lineEnd(lastLineEnd.x, lastLineEnd.y);
         const QPointF centre(l.centre_x, l.centre_y);
-        const double reach = form.analysis.state().max_lift + 550 + 20;
-        const double slack = 22.5;
+        const double reach = form.analysis.largestLift() + 550 + 20;
+        // The run places the follower within a pixel of the outline's crossing.
+        const double slack = 22.5 + 15;
         int followerPixels = 0;
         std::vector<std::string> trails;
         for (int py = 0; py < form.picture.image().height(); ++py) {
@@ -325,29 +322,34 @@ TEST_F(RunTest, RunLeavesNoTrailOfEarlierFollowerPositions)
 TEST_F(RunTest, SecondRunAddsItsCurveInBlueBesideTheFirst)
 {
     form.pressRun();
-    const StepTableOfDoubles first = form.analysis.state().press_plot;
-    const RunLayout &l = form.analysis.state().run_layout;
-    const QPointF oldRodMiddle((l.rod_x + form.analysis.state().cont_x) / 2,
-                               (l.rod_y + form.analysis.state().cont_y) / 2);
+    const StepTableOfDoubles first = angles();
+    const CamPosition firstEnd = end();
+    const RunLayout &l = firstEnd.layout;
+    ASSERT_TRUE(firstEnd.contact.has_value());
+    const QPointF oldRodMiddle((l.rod_x + firstEnd.contact->x) / 2,
+                               (l.rod_y + firstEnd.contact->y) / 2);
     ASSERT_TRUE(nearPicture(oldRodMiddle.x(), oldRodMiddle.y(), foreground()));
     form.setText(Box::Offset, QStringLiteral("250"));
     ASSERT_TRUE(form.runEnabled);
     form.pressRun();
-    const StepTableOfDoubles second = form.analysis.state().press_plot;
+    const StepTableOfDoubles second = angles();
     ASSERT_TRUE(dialogs.asked().empty());
-    EXPECT_EQ(form.analysis.state().run_no, 2);
 
     int apart = 0;
     for (int j = 0; j <= 90; ++j) {
-        if (std::abs(first[j] - second[j]) < 30)
+        if (std::abs(plotY(first[j]) - plotY(second[j])) < 30)
             continue;
         ++apart;
-        EXPECT_EQ(panel(200 + 40 * j, 7000 - first[j]), Black) << j;
-        EXPECT_EQ(panel(200 + 40 * j, 7000 - second[j]), Blue) << j;
+        EXPECT_EQ(panel(200 + 40 * j, plotY(first[j])), Black) << j;
+        EXPECT_EQ(panel(200 + 40 * j, plotY(second[j])), Blue) << j;
     }
     EXPECT_GT(apart, 40);
-    // The picture was cleared: the rod of the first run is gone.
-    EXPECT_EQ(form.analysis.state().cont_x, l.centre_x + 250);
+    // The picture was cleared: the rod of the first run is gone, the roller stands on the axis
+    // at the new offset.
+    const CamPosition secondEnd = end();
+    ASSERT_TRUE(secondEnd.contact.has_value());
+    EXPECT_EQ(secondEnd.contact->x, l.centre_x + 250);
+    EXPECT_GE(blueOnRoller(*secondEnd.contact), 12);
     EXPECT_FALSE(nearPicture(oldRodMiddle.x(), oldRodMiddle.y(), foreground()));
 }
 
@@ -369,24 +371,45 @@ class ContactScanTest : public RunTest, public testing::WithParamInterface<Conta
 {
 };
 
+// At the pause of each step the picture shows the follower of that step: the roller where the
+// step's outline crosses the follower axis, the pressure-angle line at the step's angle.
 TEST_P(ContactScanTest, FindsWhereTheOutlineCrossesTheFollowerAxis)
 {
     const ContactCase c = GetParam();
-    // The run taken apart: its first steps, up to the pause of step c.step.
-    AnalysisState s = form.analysis.state();
-    RotationRun run(s, form.panel, form.picture,
-                    RunEntries(form.text(Box::MinRadius), QString::number(c.offset)));
-    run.drawStart();
-    for (int j = 0; j <= c.step; ++j) {
-        run.drawStep(j);
-        if (j < c.step)
-            run.drawProfile(Colours::ButtonFace);
-    }
-    const double axis = s.run_layout.centre_x + c.offset;
-    EXPECT_EQ(s.cont_x, axis);
-    const double crossing = outlineCrossing(axis, s);
-    EXPECT_LE(std::abs(s.cont_y - crossing), 15) << s.cont_y << " " << crossing;
-    EXPECT_EQ(s.prev_ang.toDouble(), s.press_ang[c.step].toDouble());
+    form.setText(Box::Offset, QString::number(c.offset));
+    ASSERT_TRUE(form.runEnabled);
+    const ValueTable::Data table = form.analysis.valueTable();
+    const RunLayout layout = end().layout;
+    const StepTableOfDoubles run = angles();
+    const double axis = layout.centre_x + c.offset;
+    // Looks at the picture in the pause of step c.step, while the step's follower is drawn.
+    struct AtTheStep final : Pause
+    {
+        std::function<void()> look;
+        int step = 0;
+        int at = 0;
+        void hold(double) override
+        {
+            if (step++ == at)
+                look();
+        }
+        ScopedReplacement<Pause> installed{*this};
+    } pause;
+    pause.at = c.step;
+    bool looked = false;
+    pause.look = [&] {
+        looked = true;
+        const std::optional<PlanePoint> crossing =
+            highestPointOnAxis(camOutline(table, layout, c.step), axis);
+        ASSERT_TRUE(crossing.has_value());
+        EXPECT_GE(blueOnRoller(*crossing), 12);
+        const PlanePoint lineEnd = pressureLineEnd(crossing->x, crossing->y, run[c.step]);
+        EXPECT_TRUE(nearPicture((lineEnd.x + crossing->x) / 2, (lineEnd.y + crossing->y) / 2,
+                                foreground()));
+    };
+    form.pressRun();
+    ASSERT_TRUE(dialogs.asked().empty());
+    EXPECT_TRUE(looked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ContactScanTest,
@@ -403,13 +426,11 @@ TEST_F(RunTest, StepWithoutRedOnTheAxisLeavesFollowerAndPlotAlone)
     form.setText(Box::Offset, QStringLiteral("1900"));
     form.pressRun();
     ASSERT_TRUE(dialogs.asked().empty());
-    EXPECT_EQ(form.analysis.state().cont_x, form.analysis.state().run_layout.centre_x);
-    EXPECT_EQ(form.analysis.state().cont_y, 0);
-    EXPECT_TRUE(form.analysis.state().prev_ang.isEmpty());
+    // No follower is drawn, and no angle plotted.
+    EXPECT_EQ(foregroundPixels(), 0);
+    const StepTableOfDoubles run = angles();
     for (int j = 0; j < 90; ++j)
-        EXPECT_EQ(panel(200 + 40 * j + 20, 7000 - form.analysis.state().press_plot[j]),
-                  background())
-            << j;
+        EXPECT_EQ(panel(200 + 40 * j + 20, plotY(run[j])), background()) << j;
     EXPECT_FALSE(form.runEnabled);
 }
 
@@ -418,14 +439,19 @@ TEST_F(RunTest, NoRevolutionBeforeAnyRunDrawsTheOutlineOnTheCentre)
     form.setText(Box::Revolutions, QStringLiteral("0.5"));
     form.pressRun();
     ASSERT_TRUE(dialogs.asked().empty());
-    const RunLayout &l = form.analysis.state().run_layout;
+    const RunLayout &l = end().layout;
     EXPECT_EQ(picture(l.centre_x, l.centre_y), Red);
     EXPECT_EQ(picture(l.centre_x + 550, l.centre_y), Blue);
-    EXPECT_TRUE(form.analysis.state().prev_ang.isEmpty());
-    EXPECT_TRUE(form.analysis.state().prof_x[0].isEmpty());
-    EXPECT_EQ(form.analysis.state().run_no, 1);
+    EXPECT_EQ(foregroundPixels(), 0); // no follower
     EXPECT_FALSE(form.runEnabled);
     EXPECT_EQ(panel(200, 6000), Black);
+
+    // It counted as a run: the next one plots in the second run's blue.
+    form.setText(Box::Revolutions, QStringLiteral("1"));
+    form.setText(Box::Offset, QStringLiteral("0.0"));
+    form.pressRun();
+    ASSERT_TRUE(dialogs.asked().empty());
+    EXPECT_EQ(panel(200 + 40 * 45, plotY(angles()[45])), Blue);
 }
 
 // Records the pointer over the window at the moment the error is reported.
@@ -484,17 +510,13 @@ TEST_P(RunErrorTest, StopsTheRunAndGivesThePointerBack)
     EXPECT_FALSE(form.busy);
     // The run stopped before its end: the button stays enabled and what was drawn stays.
     EXPECT_TRUE(form.runEnabled);
-    EXPECT_EQ(form.analysis.state().run_no, 1);
-    const AnalysisState &s = form.analysis.state();
-    const RunLayout &l = s.run_layout;
+    const RunLayout l = runLayoutFor(form.picture.Width(), form.picture.Height(),
+                                     computeDiagramLayout(form.panel.Width(), form.panel.Height()));
     EXPECT_EQ(panel(200, 6000), Black);
     EXPECT_EQ(picture(l.centre_x - 300, l.centre_y) == Blue, c.stop >= Stop::AtTheRevolutions);
-    // The point the outline was being filled at when the offset failed stays filled.
-    EXPECT_EQ(!s.prof_x[0].isEmpty(), c.stop >= Stop::AtTheFirstOutlinePoint);
-    EXPECT_EQ(!s.prof_x[1].isEmpty(), c.stop >= Stop::AtTheFirstPause);
     const bool firstStepDrawn = c.stop == Stop::AtTheFirstPause;
     EXPECT_EQ(picture(l.centre_x + 30, l.centre_y + 15), firstStepDrawn ? Red : Blue);
-    EXPECT_EQ(s.cont_y != 0, firstStepDrawn);
+    EXPECT_EQ(foregroundPixels() > 0, firstStepDrawn); // the first step's follower
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -522,14 +544,17 @@ namespace {
 
 TEST_F(RunTest, PressureAnglesFromTheTextsAreTheRunsAngles)
 {
-    EXPECT_TRUE(form.analysis.state().diagramsComputed());
+    EXPECT_TRUE(form.analysis.diagramsComputed());
     form.setText(Box::Offset, QStringLiteral("-120"));
     form.pressRun();
     ASSERT_TRUE(dialogs.asked().empty());
-    const StepTableOfDoubles angles =
-        form.analysis.pressureAngles(form.text(Box::MinRadius), form.text(Box::Offset));
+    // The run plotted these angles, and its last follower stands at the last one.
+    const StepTableOfDoubles run = angles();
     for (int i = 0; i <= 90; ++i)
-        EXPECT_EQ(angles[i], form.analysis.state().press_ang[i].toDouble()) << i;
+        EXPECT_EQ(panel(200 + 40 * i, plotY(run[i])), Black) << i;
+    const CamPosition position = end();
+    ASSERT_TRUE(position.contact.has_value());
+    EXPECT_EQ(position.pressureAngle, run[90]);
     // Worked by hand: step 0 has no lift and the velocity analogue 500, so with r0 = 550 and
     // e = 200 the angle is atan(300 / sqrt(550 * 550 - 200 * 200)).
     EXPECT_DOUBLE_EQ(form.analysis.pressureAngles(QStringLiteral("550"), QStringLiteral("200"))[0],
@@ -539,11 +564,11 @@ TEST_F(RunTest, PressureAnglesFromTheTextsAreTheRunsAngles)
 TEST(PressureAngles, FailAsTheRunFailsAndNeedNoDiagrams)
 {
     FakeCamForm form;
-    EXPECT_FALSE(form.analysis.state().diagramsComputed());
+    EXPECT_FALSE(form.analysis.diagramsComputed());
     // Empty tables count as 0: the angles of a cam that neither lifts nor moves.
     EXPECT_EQ(form.analysis.pressureAngles(QStringLiteral("550"), QStringLiteral("0"))[45], 0);
     form.pressGraphs();
-    ASSERT_TRUE(form.analysis.state().diagramsComputed());
+    ASSERT_TRUE(form.analysis.diagramsComputed());
 
     const struct
     {

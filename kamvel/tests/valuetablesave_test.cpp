@@ -2,6 +2,7 @@
 // angles of the radius and offset texts at the time of saving, as a CSV file.
 #include "analysisexport.h"
 #include "csvrecords.h"
+#include "diagrams.h"
 #include "fakecamform.h"
 #include "fakepauseclock.h"
 #include "runtimeerror.h"
@@ -121,9 +122,11 @@ TEST_P(ValueTableSaveTest, HoldsTheCurvesAndThePressureAnglesOfTheOffsetAsTyped)
             ASSERT_EQ(row.size(), 6) << i;
             EXPECT_EQ(row[0], QString::number(i));
             EXPECT_EQ(number(row[1]), 4.0 * i);
-            EXPECT_EQ(number(row[2]), form.analysis.state().s_lift[i].toDouble()) << i;
-            EXPECT_EQ(number(row[3]), form.analysis.state().v_an[i].toDouble()) << i;
-            EXPECT_EQ(number(row[4]), form.analysis.state().a_an[i].toDouble()) << i;
+            // The curves as the diagrams draw them, the sine law at the magnification 500.
+            const KinematicPoint law = sineLaw(500, i);
+            EXPECT_EQ(number(row[2]), law.lift) << i;
+            EXPECT_EQ(number(row[3]), law.velocity) << i;
+            EXPECT_EQ(number(row[4]), law.acceleration) << i;
         }
         const double worked[] = {c.at0, c.at45, c.at90};
         const std::size_t steps[] = {0, 45, 90};
@@ -159,10 +162,11 @@ TEST_P(ValueTableSaveTest, IsOfTheLastGraphsPressAndTheTextsAtSaving)
     ASSERT_TRUE(dialogs.asked().empty());
     Records records = save();
     ASSERT_TRUE(hasValueTableShape(records));
+    const StepTableOfDoubles angles =
+        form.analysis.pressureAngles(form.text(Box::MinRadius), form.text(Box::Offset));
     for (int i = 0; i <= 90; ++i)
         EXPECT_EQ(std::bit_cast<std::uint64_t>(number(records[std::size_t(5 + i)][5])),
-                  std::bit_cast<std::uint64_t>(ValueTable::degreesFromRadians(
-                      form.analysis.state().press_ang[i].toDouble())))
+                  std::bit_cast<std::uint64_t>(ValueTable::degreesFromRadians(angles[i])))
             << i;
 
     form.setText(Box::MinRadius, localText("600.5"));
@@ -268,8 +272,10 @@ TEST_P(ValueTableSaveTest, BeforeTheFirstGraphsPressSaysSoAndSavesNothing)
     dialogs.answerMessage(MsgBoxAnswer::Ok);
     form.pressGraphs();
     ASSERT_EQ(dialogs.asked().size(), 1u);
-    ASSERT_EQ(form.analysis.state().graphs_done, 1);
     dialogs.clear();
+    // The press counted as done, as an edited offset shows by enabling the run.
+    form.setText(Box::Offset, QStringLiteral("10"));
+    ASSERT_TRUE(form.runEnabled);
 
     // No save dialog is scripted: one asked for would fail the test.
     dialogs.answerMessage(MsgBoxAnswer::Ok);

@@ -44,9 +44,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent)
     setPalette(background);
 
     help = placed(new QLabel(helpText(), this), AboutForm::help);
-    QFont font(sansSerifFamily());
-    font.setPointSizeF(9.75);
-    help->setFont(font);
+    help->setFont(designFont(sansSerifFamily(), 9.75));
     help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     help->setWordWrap(true);
     help->setTextFormat(Qt::PlainText);

@@ -29,7 +29,7 @@ namespace {
 // Before the first graphs press there is nothing to save; the user is told so under `title`.
 bool refusedBeforeGraphs(const CamAnalysis &analysis, const QString &title)
 {
-    if (analysis.state().diagramsComputed())
+    if (analysis.diagramsComputed())
         return false;
     MsgBox(QStringLiteral("Сначала нажмите кнопку Графики"), MsgBoxStyle::Information, title);
     return true;

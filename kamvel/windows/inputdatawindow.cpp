@@ -18,19 +18,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-namespace {
-
 using namespace InputDataForm;
-
-QFont designFont(const QString &family, double points, bool bold = false)
-{
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
 
 InputDataWindow::InputDataWindow(QWidget *parent)
     : QWidget(parent), Label1(makeLabel(this, InputDataForm::Label1)),

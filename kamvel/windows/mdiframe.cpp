@@ -4,10 +4,10 @@
 #include "aboutwindow.h"
 #include "colour.h"
 #include "dialogs.h"
+#include "handlers.h"
 #include "inputdataform.h"
 #include "inputdatawindow.h"
 #include "programicon.h"
-#include "runtimeerror.h"
 #include "twipsmapper.h"
 
 #include <QApplication>
@@ -31,26 +31,32 @@ MdiFrame::MdiFrame(QWidget *parent) : QMainWindow(parent), m_area(new QMdiArea(t
 
 void MdiFrame::createMenus()
 {
+    // Every item's handler is wired as every control's is, so it runs through runHandler and the
+    // late-click filter learns how long it held the program.
+    const auto addItem = [this](QMenu *menu, const QString &text, const char *name,
+                                void (MdiFrame::*handler)()) {
+        QAction *item = menu->addAction(text);
+        item->setObjectName(QString::fromUtf8(name));
+        connectHandler(item, &QAction::triggered, this, handler);
+        return item;
+    };
+
     mnuФайл = menuBar()->addMenu(QStringLiteral("&Файл"));
     mnuФайл->setObjectName(QStringLiteral("mnuФайл"));
-    mnuНовый = mnuФайл->addAction(QStringLiteral("&Новый"), this, &MdiFrame::mnuНовый_Click);
-    mnuНовый->setObjectName(QStringLiteral("mnuНовый"));
-    mnuПечать = mnuФайл->addAction(QStringLiteral("&Печать"), this, &MdiFrame::mnuПечать_Click);
-    mnuПечать->setObjectName(QStringLiteral("mnuПечать"));
-    mnuВыход = mnuФайл->addAction(QStringLiteral("&Выход"), this, &MdiFrame::mnuВыход_Click);
-    mnuВыход->setObjectName(QStringLiteral("mnuВыход"));
+    mnuНовый = addItem(mnuФайл, QStringLiteral("&Новый"), "mnuНовый", &MdiFrame::mnuНовый_Click);
+    mnuПечать =
+        addItem(mnuФайл, QStringLiteral("&Печать"), "mnuПечать", &MdiFrame::mnuПечать_Click);
+    mnuВыход = addItem(mnuФайл, QStringLiteral("&Выход"), "mnuВыход", &MdiFrame::mnuВыход_Click);
 
     frmДанные = menuBar()->addMenu(QStringLiteral("&Данные"));
     frmДанные->setObjectName(QStringLiteral("frmДанные"));
-    FRmИсходные_Данные = frmДанные->addAction(QStringLiteral("&Исходные Данные"), this,
-                                              &MdiFrame::FRmИсходные_Данные_Click);
-    FRmИсходные_Данные->setObjectName(QStringLiteral("FRmИсходные_Данные"));
+    FRmИсходные_Данные = addItem(frmДанные, QStringLiteral("&Исходные Данные"),
+                                 "FRmИсходные_Данные", &MdiFrame::FRmИсходные_Данные_Click);
 
     mnuПомощь = menuBar()->addMenu(QStringLiteral("&Помощь"));
     mnuПомощь->setObjectName(QStringLiteral("mnuПомощь"));
-    frmО_программе =
-        mnuПомощь->addAction(QStringLiteral("&О программе"), this, &MdiFrame::frmО_программе_Click);
-    frmО_программе->setObjectName(QStringLiteral("frmО_программе"));
+    frmО_программе = addItem(mnuПомощь, QStringLiteral("&О программе"), "frmО_программе",
+                             &MdiFrame::frmО_программе_Click);
 }
 
 QMdiSubWindow *MdiFrame::showChild(QWidget *child, const QRect &restoredGeometry)
@@ -74,44 +80,36 @@ InputDataWindow *MdiFrame::openInputDataWindow()
 
 void MdiFrame::mnuНовый_Click()
 {
-    runHandler([] {
-        MsgBox(QStringLiteral("Невозможно загрузить новую программу"), MsgBoxStyle::Information,
-               QStringLiteral("Предупреждение"));
-    });
+    MsgBox(QStringLiteral("Невозможно загрузить новую программу"), MsgBoxStyle::Information,
+           QStringLiteral("Предупреждение"));
 }
 
 void MdiFrame::mnuПечать_Click()
 {
-    runHandler([] {
-        MsgBox(QStringLiteral("Невозможно невозможно подключить принтер"), MsgBoxStyle::Information,
-               QStringLiteral("Предупреждение"));
-    });
+    MsgBox(QStringLiteral("Невозможно невозможно подключить принтер"), MsgBoxStyle::Information,
+           QStringLiteral("Предупреждение"));
 }
 
 void MdiFrame::mnuВыход_Click()
 {
-    runHandler([this] {
-        if (MsgBox(QStringLiteral("Выход?"), MsgBoxStyle::Critical | MsgBoxStyle::OkCancel,
-                   QStringLiteral("Вы уверены?")) != MsgBoxAnswer::Ok)
-            return;
-        m_area->closeAllSubWindows();
-        close();
-        emit exitConfirmed();
-        QCoreApplication::exit(0);
-    });
+    if (MsgBox(QStringLiteral("Выход?"), MsgBoxStyle::Critical | MsgBoxStyle::OkCancel,
+               QStringLiteral("Вы уверены?")) != MsgBoxAnswer::Ok)
+        return;
+    m_area->closeAllSubWindows();
+    close();
+    emit exitConfirmed();
+    QCoreApplication::exit(0);
 }
 
 void MdiFrame::FRmИсходные_Данные_Click()
 {
-    runHandler([this] { openInputDataWindow(); });
+    openInputDataWindow();
 }
 
 void MdiFrame::frmО_программе_Click()
 {
-    runHandler([this] {
-        auto *about = new AboutWindow;
-        showChild(about,
-                  QRect(QPoint(0, 0),
-                        twipsRect(0, 0, AboutForm::ClientWidth, AboutForm::ClientHeight).size()));
-    });
+    auto *about = new AboutWindow;
+    showChild(about,
+              QRect(QPoint(0, 0),
+                    twipsRect(0, 0, AboutForm::ClientWidth, AboutForm::ClientHeight).size()));
 }

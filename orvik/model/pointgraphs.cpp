@@ -79,7 +79,8 @@ std::int16_t graph1ScreenY(std::int16_t height)
     return screenY(Graph1AxisY, height);
 }
 
-void storeGraph1Heights(const std::array<QString, 10> &fieldTexts, HeightTable &graph1_y)
+void storeGraph1Heights(const std::array<QString, OrvikForm::FieldCount> &fieldTexts,
+                        HeightTable &graph1_y)
 {
     for (int k = 1; k <= 10; ++k)
         graph1_y[k] = graph1Height(fieldTexts[std::size_t(k - 1)]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boundedtable.h"
+#include "orvikform.h"
 #include "stroke.h"
 
 #include <QString>
@@ -33,7 +34,8 @@ std::int16_t graph1Height(const QString &fieldText);
 std::int16_t graph1ScreenY(std::int16_t height);
 // Stores field k's number times 30 in entry k, one field after the other, so a failure leaves
 // the entries before it new and the rest as they were.
-void storeGraph1Heights(const std::array<QString, 10> &fieldTexts, HeightTable &graph1_y);
+void storeGraph1Heights(const std::array<QString, OrvikForm::FieldCount> &fieldTexts,
+                        HeightTable &graph1_y);
 void drawGraph1(const HeightTable &graph1_y, const StrokeSink &draw);
 
 void eraseGraph2(const HeightTable &graph2_y, const StrokeSink &draw);

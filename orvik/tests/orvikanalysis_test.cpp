@@ -1,4 +1,5 @@
 #include "busypause.h"
+#include "fakeorvikform.h"
 #include "firstrandomtexts.h"
 #include "flywheel.h"
 #include "orvikanalysis.h"
@@ -34,24 +35,6 @@ std::array<int, 12> heightsOf(const HeightTable &table)
         heights[std::size_t(i)] = table[i];
     return heights;
 }
-
-// Form1 without widgets: its ten fields as texts, starting with the form's defaults.
-class FakeOrvikForm final : public OrvikForm
-{
-public:
-    FakeOrvikForm()
-    {
-        for (std::size_t i = 0; i < FieldCount; ++i)
-            texts[i] = QString::fromUtf8(PointInputForm::Fields[i]->caption);
-    }
-    QString ordinateText(std::size_t field) const override { return texts.at(field); }
-    void setOrdinateText(std::size_t field, const QString &text) override
-    {
-        texts.at(field) = text;
-    }
-
-    std::array<QString, FieldCount> texts;
-};
 
 // The analysis of a window fresh from the start, on rasters of the design sizes.
 class AnalysisTest : public testing::Test

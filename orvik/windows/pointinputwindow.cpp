@@ -1,15 +1,13 @@
 #include "pointinputwindow.h"
 
+#include "application.h"
 #include "commandbutton.h"
 #include "drawingsurface.h"
 #include "formbuilder.h"
 #include "handlers.h"
-#include "orvikreport.h"
-#include "picturemenus.h"
+#include "orvikexport.h"
 #include "pointinputform.h"
 #include "randomsequence.h"
-#include "savefile.h"
-#include "surfaceexport.h"
 #include "svgicon.h"
 #include "twipsmapper.h"
 #include "windowmanagertitle.h"
@@ -64,6 +62,7 @@ PointInputWindow::PointInputWindow(RandomSequence &random, QWidget *parent) : QW
                           PointInputForm::Height));
     createControls();
     m_analysis.emplace(m_form, График->canvas(), Маховик->canvas(), random);
+    OrvikExport::attach(График, Маховик, *m_analysis);
     createGraphDecorations();
     setFocusOrder();
     connectHandlers();
@@ -91,8 +90,9 @@ void PointInputWindow::createControls()
 {
     Label1 = makeLabel(this, PointInputForm::Label1);
 
-    QLineEdit **fieldMembers[10] = {&y1, &y2, &y3, &y4, &y5, &y6, &y7, &y8, &y9, &y10};
-    for (std::size_t i = 0; i < 10; ++i) {
+    QLineEdit **fieldMembers[OrvikForm::FieldCount] = {&y1, &y2, &y3, &y4, &y5,
+                                                       &y6, &y7, &y8, &y9, &y10};
+    for (std::size_t i = 0; i < OrvikForm::FieldCount; ++i) {
         m_fieldLabels[i] = makeLabel(this, *PointInputForm::FieldLabels[i]);
         *fieldMembers[i] = makeBox(this, *PointInputForm::Fields[i], m_fieldLabels[i]);
     }
@@ -106,10 +106,6 @@ void PointInputWindow::createControls()
     // Tab reaches both pictures, as it reaches every control of the form.
     График = makeSurface(this, PointInputForm::График, Qt::StrongFocus);
     Маховик = makeSurface(this, PointInputForm::Маховик, Qt::StrongFocus);
-
-    PictureMenus::attach({{График, QStringLiteral("orvik-график.png")},
-                          {Маховик, QStringLiteral("orvik-маховик.png")}},
-                         {}, [this] { saveReport(); });
 }
 
 void PointInputWindow::createGraphDecorations()
@@ -118,14 +114,10 @@ void PointInputWindow::createGraphDecorations()
     Line3 = makeHorizontalLine(PointInputForm::Line3, Colours::DarkGreen, График);
 
     Label12 = makeCaption(PointInputForm::Label12, График);
-    QFont sansSerif(QStringLiteral("MS Sans Serif"));
-    sansSerif.setPointSize(12);
-    Label12->setFont(sansSerif);
+    Label12->setFont(designFont(sansSerifFamily(), 12));
     Label13 = makeCaption(PointInputForm::Label13, График);
     Label14 = makeCaption(PointInputForm::Label14, График);
-    QFont symbol(QStringLiteral("PanRoman"));
-    symbol.setPointSize(12);
-    Label14->setFont(symbol);
+    Label14->setFont(designFont(romanFamily(), 12));
     Label15 = makeCaption(PointInputForm::Label15, График);
 }
 
@@ -155,7 +147,7 @@ void PointInputWindow::connectHandlers()
     connectHandler(График3, &QPushButton::clicked, this, &PointInputWindow::График3_Click);
 }
 
-std::array<QLineEdit *, 10> PointInputWindow::fields() const
+std::array<QLineEdit *, OrvikForm::FieldCount> PointInputWindow::fields() const
 {
     return {y1, y2, y3, y4, y5, y6, y7, y8, y9, y10};
 }
@@ -185,17 +177,6 @@ void PointInputWindow::График3_Click() {}
 void PointInputWindow::Command2_Click()
 {
     m_analysis->pressFlywheel();
-}
-
-// Written whatever the fields hold: the report itself names a field graph #1 would refuse.
-bool PointInputWindow::saveReport() const
-{
-    OrvikReport::Input input;
-    input.ordinateTexts = m_analysis->ordinateTexts();
-    input.flywheelRun = m_analysis->flywheelHasRun();
-    input.savedAt = QDateTime::currentDateTime();
-    return PictureMenus::saveReport(QStringLiteral("orvik-отчёт.pdf"),
-                                    [&input] { return OrvikReport::pdf(input); });
 }
 
 void PointInputWindow::Command3_Click()

@@ -52,7 +52,7 @@ private:
     void createGraphDecorations();
     void setFocusOrder();
     void connectHandlers();
-    std::array<QLineEdit *, 10> fields() const;
+    std::array<QLineEdit *, OrvikForm::FieldCount> fields() const;
 
     void График1_Click();
     void График2_Click();
@@ -60,12 +60,8 @@ private:
     void Command2_Click();
     void Command3_Click();
 
-    // The report of the context menus: the ten fields as they stand, the graphs drawn from them
-    // and the flywheel where its last run ended.
-    bool saveReport() const;
-
     QLabel *Label1 = nullptr;
-    std::array<QLabel *, 10> m_fieldLabels{}; // Label2 .. Label11
+    std::array<QLabel *, OrvikForm::FieldCount> m_fieldLabels{}; // Label2 .. Label11
     QLineEdit *y1 = nullptr;
     QLineEdit *y2 = nullptr;
     QLineEdit *y3 = nullptr;

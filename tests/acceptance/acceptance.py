@@ -35,25 +35,33 @@ def screenshot():
         return Image.open(shot.name).convert("RGB")
 
 
+def wait_until(condition, timeout=20):
+    """Asks until the condition holds or the time is up; returns its last answer. The one wait of
+    the script: every step waits for what it checks, never for a fixed time."""
+    deadline = time.monotonic() + timeout
+    answer = condition()
+    while not answer and time.monotonic() < deadline:
+        time.sleep(0.05)  # between two looks, so the program has the processor meanwhile
+        answer = condition()
+    return answer
+
+
 def find_application(pid, timeout=20):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
-                return app
-        time.sleep(0.1)
-    raise SystemExit("the program did not appear on the accessibility bus")
+    app = wait_until(lambda: next((app for app in pyatspi.Registry.getDesktop(0)
+                                   if app is not None and app.get_process_id() == pid), None),
+                     timeout)
+    if app is None:
+        raise SystemExit("the program did not appear on the accessibility bus")
+    return app
 
 
 def find(node, role, name, timeout=10):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        found = pyatspi.findDescendant(
-            node, lambda n: n is not None and n.getRoleName() == role and n.name == name)
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    raise SystemExit(f"no {role} named {name!r}")
+    roles = (role,) if isinstance(role, str) else role
+    found = wait_until(lambda: pyatspi.findDescendant(
+        node, lambda n: n is not None and n.getRoleName() in roles and n.name == name), timeout)
+    if found is None:
+        raise SystemExit(f"no {role} named {name!r}")
+    return found
 
 
 def extents(node):
@@ -76,22 +84,21 @@ def click_soon(node):
 
 def screenshot_when(predicate, timeout=10):
     """The first screenshot that satisfies the predicate, or the last one taken."""
-    deadline = time.time() + timeout
-    shot = screenshot()
-    while not predicate(shot) and time.time() < deadline:
-        time.sleep(0.05)
-        shot = screenshot()
-    return shot
+    shots = [screenshot()]
+
+    def satisfied():
+        if predicate(shots[-1]):
+            return True
+        shots.append(screenshot())
+        del shots[:-1]
+        return predicate(shots[-1])
+    wait_until(satisfied, timeout)
+    return shots[-1]
 
 
-def wait_until(condition, timeout=20):
-    """Asks until the condition holds or the time is up; returns its last answer."""
-    deadline = time.time() + timeout
-    answer = condition()
-    while not answer and time.time() < deadline:
-        time.sleep(0.05)
-        answer = condition()
-    return answer
+def changed_pixels(first, second, extent):
+    return sum(1 for a, b in zip(first.crop(box(extent)).getdata(),
+                                 second.crop(box(extent)).getdata()) if a != b)
 
 
 def showing(node):
@@ -127,12 +134,17 @@ def twips(box, tx, ty):
     return box[0] + int(tx // 15), box[1] + int(ty // 15)
 
 
-def resize_window(pid, width, height):
+def resize_window(pid, frame, width, height):
+    """Moves the program's window to the top left corner and gives it the size, then waits until
+    the accessibility interface tells the frame's new place, which the screen positions of the
+    checks are read from."""
     ids = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)],
                          capture_output=True, text=True, check=True).stdout.split()
     for window in ids:
         subprocess.run(["xdotool", "windowmove", window, "0", "0"], check=True)
         subprocess.run(["xdotool", "windowsize", window, str(width), str(height)], check=True)
+    check(wait_until(lambda: extents(frame) == (0, 0, width, height)),
+          f"the window moves to the corner and takes {width} x {height} ({extents(frame)})")
 
 
 def save_from_menu(app, surface, ups, title, proposed_name, written, saved_name=None,
@@ -225,9 +237,8 @@ def kamvel(binary):
     subprocess.run(["setxkbmap", "-layout", "ru"], check=True)
     program = subprocess.Popen([binary], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
     app = find_application(program.pid)
-    find(app, "frame", 'Лабораторная работа "Кинематический анализ кулачкового механизма"')
-    resize_window(program.pid, 1200, 900)
-    time.sleep(0.5)
+    frame = find(app, "frame", 'Лабораторная работа "Кинематический анализ кулачкового механизма"')
+    resize_window(program.pid, frame, 1200, 900)
 
     graphs = find(app, "push button", "Графики")
     run = find(app, "push button", "Запустить маховик")
@@ -236,13 +247,21 @@ def kamvel(binary):
     check(not enabled(run), "the run button is disabled at start")
 
     click(graphs)
-    time.sleep(0.5)
-    shot = screenshot()
-    check(pixel_near(shot, *twips(panel, 2000, 1350), BLUE), "the displacement peaks at (2000, 1350)")
-    check(pixel_near(shot, *twips(panel, 200, 3700 - 500), BLUE), "the velocity analogue starts 500 up")
-    check(pixel_near(shot, *twips(panel, 2000, 6050), BLUE), "the acceleration analogue dips to 6050")
-    check(shot.getpixel(twips(panel, 2600, 1850)) == BLACK, "the first zero line is black")
-    check(shot.getpixel(twips(panel, 200, 6500)) == BLACK, "the lowest band has its axis")
+    diagrams = [
+        (lambda shot: pixel_near(shot, *twips(panel, 2000, 1350), BLUE),
+         "the displacement peaks at (2000, 1350)"),
+        (lambda shot: pixel_near(shot, *twips(panel, 200, 3700 - 500), BLUE),
+         "the velocity analogue starts 500 up"),
+        (lambda shot: pixel_near(shot, *twips(panel, 2000, 6050), BLUE),
+         "the acceleration analogue dips to 6050"),
+        (lambda shot: shot.getpixel(twips(panel, 2600, 1850)) == BLACK,
+         "the first zero line is black"),
+        (lambda shot: shot.getpixel(twips(panel, 200, 6500)) == BLACK,
+         "the lowest band has its axis"),
+    ]
+    shot = screenshot_when(lambda shot: all(shows(shot) for shows, _ in diagrams))
+    for shows, what in diagrams:
+        check(shows(shot), what)
     check(enabled(run), "the run button is enabled after the graphs")
 
     clicking = click_soon(run)
@@ -252,19 +271,17 @@ def kamvel(binary):
     blue = count(during, picture, BLUE)
     check(red > 100, f"during the run the red cam outline is on the screen ({red} red pixels)")
     check(blue > 30, f"during the run the centre lines and roller are on the screen ({blue})")
-    time.sleep(0.3)
-    later = screenshot()
-    moved = sum(1 for a, b in zip(during.crop(box(picture)).getdata(),
-                                  later.crop(box(picture)).getdata()) if a != b)
+    later = screenshot_when(lambda shot: changed_pixels(during, shot, picture) > 20)
+    moved = changed_pixels(during, later, picture)
     check(moved > 20, f"the cam turns between two looks ({moved} pixels changed)")
     clicking.join()
     check(not enabled(run), "the run button is disabled after the run")  # answers once it ended
-    time.sleep(0.3)
-    after = screenshot()
-    check(count(after, picture, RED) > 100, "the cam stays drawn in red")
     # The zero line is about 286 pixels of the crop; the curve of 90 segments adds about 230.
     # With the defaults the angle falls from about +42 degrees to -42: below the zero line too.
     plot = (panel[0] + 14, panel[1] + 5750 // 15, 4500 // 15 - 14, 1500 // 15)
+    after = screenshot_when(
+        lambda shot: count(shot, picture, RED) > 100 and count(shot, plot, BLACK) > 450)
+    check(count(after, picture, RED) > 100, "the cam stays drawn in red")
     plotted = count(after, plot, BLACK)
     check(plotted > 450, f"the pressure angle is plotted in the lowest band ({plotted} black pixels)")
     # The report comes before the cam's drawing, the table's item before the report.
@@ -299,10 +316,14 @@ def kamvel(binary):
     opened = len(about_windows(app))
     check(opened >= 2, f"Alt+П, О opens another about window ({opened} open)")
 
+    exit_item = find(app, "menu item", "Выход")
     click(find(app, "menu item", "Файл"))
-    time.sleep(0.4)
-    click(find(app, "menu item", "Выход"))
-    time.sleep(0.5)
+    check(wait_until(lambda: showing(exit_item)), "the file menu opens on a click")
+    click(exit_item)
+    # The box takes the keyboard once it is shown.
+    exit_box = find(app, ("dialog", "alert"), "Вы уверены?")
+    check(wait_until(lambda: exit_box.getState().contains(pyatspi.STATE_ACTIVE)),
+          "the exit box is shown")
     subprocess.run(["xdotool", "key", "Return"], check=True)
     try:
         program.wait(timeout=10)
@@ -321,34 +342,40 @@ def orvik(binary):
     program = subprocess.Popen([binary], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
     app = find_application(program.pid)
     graph1 = find(app, "push button", "нарисовать график №1")
-    time.sleep(0.5)
-    graph = extents(find(app, "filler", "График"))
-    flywheel = extents(find(app, "filler", "Маховик"))
+    graph_node = find(app, "filler", "График")
+    flywheel_node = find(app, "filler", "Маховик")
+    # The window is mapped and the pictures have their places on the screen.
+    check(wait_until(lambda: showing(graph1) and showing(flywheel_node)
+                     and extents(flywheel_node)[2] > 0), "the window is shown")
+    graph = extents(graph_node)
+    flywheel = extents(flywheel_node)
 
     click(graph1)
-    time.sleep(0.5)
-    shot = screenshot()
-    check(pixel_near(shot, *twips(graph, 2800, 200), BLUE), "graph #1 reaches its sixth point at y = 200")
-    check(pixel_near(shot, *twips(graph, 2800, 1500), RED, 0), "the sixth ordinate is red")
-    check(shot.getpixel(twips(graph, 400, 1500)) == BLACK, "graph #1 has its vertical axis")
+    graph1_checks = [
+        (lambda shot: pixel_near(shot, *twips(graph, 2800, 200), BLUE),
+         "graph #1 reaches its sixth point at y = 200"),
+        (lambda shot: pixel_near(shot, *twips(graph, 2800, 1500), RED, 0),
+         "the sixth ordinate is red"),
+        (lambda shot: shot.getpixel(twips(graph, 400, 1500)) == BLACK,
+         "graph #1 has its vertical axis"),
+    ]
+    shot = screenshot_when(lambda shot: all(shows(shot) for shows, _ in graph1_checks))
+    for shows, what in graph1_checks:
+        check(shows(shot), what)
     click(find(app, "push button", "нарисовать график №2"))
-    time.sleep(0.5)
-    shot = screenshot()
-    check(pixel_near(shot, *twips(graph, 2200, 5700), BLUE), "graph #2 reaches 5700 at its fifth point")
+    graph2_reached = lambda shot: pixel_near(shot, *twips(graph, 2200, 5700), BLUE)
+    check(graph2_reached(screenshot_when(graph2_reached)), "graph #2 reaches 5700 at its fifth point")
 
     clicking = click_soon(find(app, "push button", "Запуск Маховика"))
     first = screenshot_when(lambda shot: count(shot, flywheel, RED) > 30)
-    time.sleep(1.0)
-    second = screenshot()
-    changed = sum(1 for a, b in zip(first.crop(box(flywheel)).getdata(),
-                                    second.crop(box(flywheel)).getdata()) if a != b)
+    second = screenshot_when(lambda shot: changed_pixels(first, shot, flywheel) > 50)
+    changed = changed_pixels(first, second, flywheel)
     check(count(first, flywheel, RED) > 30, "the red support is drawn during the run")
     check(count(first, flywheel, BLUE) > 100, "the blue centre lines are drawn during the run")
     check(changed > 50, f"the arm turns between two looks ({changed} pixels changed)")
     clicking.join()
     find(app, "push button", "Случайные данные", timeout=60)  # answers once the run ended
-    time.sleep(0.3)
-    final = screenshot()
+    final = screenshot_when(lambda shot: count(shot, flywheel, RED) > 30)
     check(count(final, flywheel, RED) > 30, "the support stays after the run")
     save_report(app, graph, "orvik-отчёт.pdf")
     program.terminate()
