@@ -12,9 +12,7 @@ namespace ValueTable {
 
 inline const QString TableSheetName = QStringLiteral("Таблица значений");
 inline const QString ChartSheetName = QStringLiteral("Диаграммы");
-// The largest pressure angle a design may have, drawn as two limits on the chart of the
-// pressure angle.
-inline constexpr double AllowedPressureAngleDegrees = 30;
+inline const QString CamSheetName = QStringLiteral("Кулачок");
 
 // Where the parts of the first sheet are, 0-based as the writer counts rows and columns.
 namespace TableLayout {
@@ -24,6 +22,19 @@ inline constexpr int LastDataRow = FirstDataRow + Diagrams::LastStep;
 inline constexpr int LargestRow = LastDataRow + 2; // the largest |α| and, below it, its φ
 inline constexpr int LimitsHeaderRow = LargestRow + 4;
 } // namespace TableLayout
+
+// Where the parts of the sheet of the cam are: its lines of text, then the table of the cam at
+// the first sheet's angles, the allowed angle, and on a page of its own the chart of α.
+namespace CamLayout {
+inline constexpr int Columns = 5; // φ, s, ds/dφ, α, ρ
+inline constexpr int WhyOtherAngleRow = 1;
+inline constexpr int StraightNoteRow = 2;
+inline constexpr int HeaderRow = 4;
+inline constexpr int FirstDataRow = HeaderRow + 1;
+inline constexpr int LastDataRow = FirstDataRow + Diagrams::LastStep;
+inline constexpr int LimitsHeaderRow = LastDataRow + 3;
+inline constexpr int ChartRow = LimitsHeaderRow + 4; // the first row of a page
+} // namespace CamLayout
 
 // The document's properties: who made it, and when.
 struct WorkbookProperties
@@ -39,10 +50,13 @@ struct Workbook
     QString failure;
 };
 
-// Two sheets: "Таблица значений" (the data, the 91 rows with a frozen, filtered header, the rows
-// of the largest |α| highlighted, the allowed angle) and "Диаграммы" (four scatter charts of the
-// first sheet's cells). The workbook is made in a temporary folder of its own, which is removed
-// before this returns.
+// Three sheets: "Таблица значений" (the data, the 91 rows with a frozen, filtered header, the rows
+// of the largest |α| highlighted, the allowed angle), "Диаграммы" (four scatter charts of the
+// first sheet's cells) and "Кулачок" (s, ds/dφ, α and the pitch curve's ρ of the cam as it turns,
+// CamMechanism, at the same angles, with a chart of its α). Each prints on A4 one page wide, the
+// tables' headers repeated on every page and each chart whole on a page. The workbook is made in
+// a temporary folder of its own, which is removed before this returns. A table whose radius is
+// not larger than its offset has no cam: the mechanism's run-time error.
 Workbook xlsx(const Data &data, const WorkbookProperties &properties);
 
 } // namespace ValueTable
