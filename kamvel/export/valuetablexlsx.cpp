@@ -60,23 +60,10 @@ private:
 // The decimals the number format "0.00" shows; a row showing the largest |α| is marked.
 constexpr int ShownDecimals = 2;
 
-struct Column
-{
-    QString header;
-    const char *numberFormat;
-    double Row::*value; // null for the step, an int
-};
-
-// The headers carry the symbol of the quantity and its unit: lengths are twips, as on the
-// drawings.
-const Column TableColumns[Columns] = {
-    {QStringLiteral("Шаг"), "0", nullptr},
-    {QStringLiteral("Угол поворота φ, град"), "0.00", &Row::angleDegrees},
-    {QStringLiteral("Перемещение s, твип"), "0.00", &Row::lift},
-    {QStringLiteral("Аналог скорости v, твип"), "0.00", &Row::velocityAnalogue},
-    {QStringLiteral("Аналог ускорения a, твип"), "0.00", &Row::accelerationAnalogue},
-    {QStringLiteral("Угол давления α, град"), "0.00", &Row::pressureAngleDegrees},
-};
+// The workbook's own number formats of the table's columns: the step whole, the rest to
+// ShownDecimals; the headers and the values come from the table's columns.
+const char *const NumberFormats[Columns] = {"0", "0.00", "0.00", "0.00", "0.00", "0.00"};
+static_assert(Columns == ColumnCount);
 
 struct ChartOfColumn
 {
@@ -102,9 +89,9 @@ const ChartSource TableChartSource = {
     TableSheetName, FirstDataRow, LastDataRow, 1, LimitsHeaderRow + 1, 1};
 
 const ChartOfColumn Charts[] = {
-    {QStringLiteral("Перемещение толкателя"), QStringLiteral("s, твип"), 2, false},
-    {QStringLiteral("Аналог скорости"), QStringLiteral("v, твип"), 3, false},
-    {QStringLiteral("Аналог ускорения"), QStringLiteral("a, твип"), 4, false},
+    {QStringLiteral("Перемещение толкателя"), axisTitle(columns()[2]), 2, false},
+    {QStringLiteral("Аналог скорости"), axisTitle(columns()[3]), 3, false},
+    {QStringLiteral("Аналог ускорения"), axisTitle(columns()[4]), 4, false},
     {QStringLiteral("Угол давления"), QStringLiteral("α, град"), 5, true},
 };
 
@@ -130,25 +117,25 @@ public:
         m_caption = workbook_add_format(workbook);
         format_set_align(m_caption, LXW_ALIGN_RIGHT);
         for (int c = 0; c < Columns; ++c) {
-            m_plain[c] = numberFormat(TableColumns[c].numberFormat, false);
-            m_highlighted[c] = numberFormat(TableColumns[c].numberFormat, true);
+            m_plain[c] = numberFormat(NumberFormats[c], false);
+            m_highlighted[c] = numberFormat(NumberFormats[c], true);
         }
         m_largest = numberFormat("0.00", true);
     }
 
     void write(const Data &data)
     {
-        dataLine(0, QStringLiteral("Минимальный радиус кулачка"), data.minRadius);
-        dataLine(1, QStringLiteral("Дезаксиал"), data.offset);
-        dataLine(2, QStringLiteral("Увеличение"), data.magnification);
-        worksheet_merge_range(m_sheet, 3, 0, 3, 1, text(QStringLiteral("Закон движения")), nullptr);
+        dataLine(0, labels().minRadius, data.minRadius);
+        dataLine(1, labels().offset, data.offset);
+        dataLine(2, labels().magnification, data.magnification);
+        worksheet_merge_range(m_sheet, 3, 0, 3, 1, text(labels().law), nullptr);
         worksheet_write_string(m_sheet, 3, 2, text(data.law), nullptr);
 
         for (int c = 0; c < Columns; ++c) {
-            worksheet_write_string(m_sheet, HeaderRow, lxw_col_t(c), text(TableColumns[c].header),
-                                   m_header);
+            worksheet_write_string(m_sheet, HeaderRow, lxw_col_t(c),
+                                   text(header(columns()[std::size_t(c)])), m_header);
             worksheet_set_column(m_sheet, lxw_col_t(c), lxw_col_t(c),
-                                 widthFor(TableColumns[c].header), nullptr);
+                                 widthFor(header(columns()[std::size_t(c)])), nullptr);
         }
         worksheet_set_row(m_sheet, HeaderRow, 30, nullptr);
 
@@ -160,18 +147,17 @@ public:
             lxw_format *const *formats = largest ? m_highlighted : m_plain;
             const lxw_row_t r = lxw_row_t(FirstDataRow + int(i));
             for (int c = 0; c < Columns; ++c) {
-                const double value =
-                    TableColumns[c].value ? row.*TableColumns[c].value : double(row.step);
-                worksheet_write_number(m_sheet, r, lxw_col_t(c), value, formats[c]);
+                worksheet_write_number(m_sheet, r, lxw_col_t(c), columns()[std::size_t(c)].of(row),
+                                       formats[c]);
             }
         }
         worksheet_freeze_panes(m_sheet, FirstDataRow, 0);
         worksheet_autofilter(m_sheet, HeaderRow, 0, LastDataRow, Columns - 1);
 
-        caption(LargestRow, QStringLiteral("Наибольший по модулю угол давления, град"));
+        caption(LargestRow, labels().largestPressureAngle);
         worksheet_write_number(m_sheet, LargestRow, Columns - 1,
                                extreme.absolutePressureAngleDegrees, m_largest);
-        caption(LargestRow + 1, QStringLiteral("при угле поворота, град"));
+        caption(LargestRow + 1, labels().atRotationAngle);
         worksheet_write_number(m_sheet, LargestRow + 1, Columns - 1, extreme.row->angleDegrees,
                                m_plain[1]);
 
@@ -180,8 +166,7 @@ public:
         worksheet_merge_range(
             m_sheet, LimitsHeaderRow - 1, 0, LimitsHeaderRow - 1, Columns - 1,
             text(QStringLiteral("Допускаемый угол давления: границы на диаграмме")), m_bold);
-        const QString limitHeaders[] = {QStringLiteral("Угол поворота φ, град"),
-                                        QStringLiteral("+α доп, град"),
+        const QString limitHeaders[] = {header(columns()[1]), QStringLiteral("+α доп, град"),
                                         QStringLiteral("−α доп, град")};
         for (int k = 0; k < 3; ++k)
             worksheet_write_string(m_sheet, LimitsHeaderRow, lxw_col_t(1 + k),
@@ -213,7 +198,7 @@ private:
     {
         worksheet_merge_range(m_sheet, lxw_row_t(row), 0, lxw_row_t(row), 1, text(label), nullptr);
         worksheet_write_number(m_sheet, lxw_row_t(row), 2, value, nullptr);
-        worksheet_write_string(m_sheet, lxw_row_t(row), 3, text(QStringLiteral("твип")), nullptr);
+        worksheet_write_string(m_sheet, lxw_row_t(row), 3, text(unitWord(Unit::Twip)), nullptr);
     }
 
     // A caption over the columns left of the last one, beside its number.
@@ -281,7 +266,7 @@ lxw_chart *chartOf(lxw_workbook *workbook, const ChartOfColumn &plotted, const C
         chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
     }
 
-    chart_axis_set_name(chart->x_axis, TableColumns[1].header.toUtf8().constData());
+    chart_axis_set_name(chart->x_axis, header(columns()[1]).toUtf8().constData());
     chart_axis_set_min(chart->x_axis, 0);
     chart_axis_set_max(chart->x_axis, DegreesPerStep * Diagrams::LastStep);
     chart_axis_set_major_unit(chart->x_axis, 90);
@@ -402,8 +387,8 @@ public:
                       paragraph);
 
         const QString headers[Cam::Columns] = {
-            QStringLiteral("Угол поворота φ, град"), QStringLiteral("Перемещение s, твип"),
-            QStringLiteral("Производная ds/dφ, твип/рад"), QStringLiteral("Угол давления α, град"),
+            ValueTable::header(columns()[1]), ValueTable::header(columns()[2]),
+            QStringLiteral("Производная ds/dφ, твип/рад"), ValueTable::header(columns()[5]),
             QStringLiteral("Радиус кривизны ρ, твип")};
         for (int c = 0; c < Cam::Columns; ++c)
             worksheet_write_string(m_sheet, Cam::HeaderRow, lxw_col_t(c), text(headers[c]), header);
