@@ -85,25 +85,6 @@ PressureAngle pressureAngleOf(const CamMechanism &cam)
     return result;
 }
 
-Curvature curvatureOf(const CamMechanism &cam)
-{
-    const std::optional<Minimum> smallest = smallestOf([&cam](double phi) {
-        const double rho = cam.pitchCurvatureRadius(phi);
-        return rho > 0 && std::isfinite(rho) ? rho : std::nan("");
-    });
-    Curvature result;
-    if (!smallest)
-        return result;
-    const double roller = cam.rollerRadius();
-    result.hasConvexPart = true;
-    result.smallestRadius = smallest->value;
-    result.atDegrees = degrees(smallest->phi);
-    result.undercut = smallest->value < roller;
-    result.meetsCondition = roller <= CurvatureFactor * smallest->value;
-    result.profileRadius = smallest->value - roller;
-    return result;
-}
-
 Wall wallOf(const CamMechanism &cam)
 {
     // The pitch curve comes nearest the centre where the follower is lowest; where d + s passes
@@ -232,6 +213,25 @@ std::optional<double> largestAcceptedMagnification(double offset, double magnifi
 }
 
 } // namespace
+
+Curvature curvatureOf(const CamMechanism &cam)
+{
+    const std::optional<Minimum> smallest = smallestOf([&cam](double phi) {
+        const double rho = cam.pitchCurvatureRadius(phi);
+        return rho > 0 && std::isfinite(rho) ? rho : std::nan("");
+    });
+    Curvature result;
+    if (!smallest)
+        return result;
+    const double roller = cam.rollerRadius();
+    result.hasConvexPart = true;
+    result.smallestRadius = smallest->value;
+    result.atDegrees = degrees(smallest->phi);
+    result.undercut = smallest->value < roller;
+    result.meetsCondition = roller <= CurvatureFactor * smallest->value;
+    result.profileRadius = smallest->value - roller;
+    return result;
+}
 
 bool Result::passes() const
 {

@@ -87,6 +87,9 @@ struct Result
     bool passes() const;
 };
 
+// The curvature check of one cam, as check makes it: the drawing marks its undercut from it.
+Curvature curvatureOf(const CamMechanism &cam);
+
 // The table's radius, offset and magnification, with the roller of the run, on a mechanism
 // picture of this height (which bounds the radius the window accepts).
 Result check(const ValueTable::Data &table, double pictureHeight);
