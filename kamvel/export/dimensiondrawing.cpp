@@ -1,6 +1,6 @@
 #include "dimensiondrawing.h"
 
-#include <QLocale>
+#include "numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@ namespace {
 // The length in millimetres to a hundredth, with the decimal comma of a Russian drawing.
 QString millimetres(double length)
 {
-    return QLocale(QLocale::Russian, QLocale::Russia).toString(length, 'f', 2);
+    return DocumentNumber::fixed(length, 2);
 }
 
 PlanePoint plus(const PlanePoint &a, const PlanePoint &b, double times = 1)

@@ -4,10 +4,9 @@
 #include "designcheck.h"
 #include "numbers.h"
 #include "runtimeerror.h"
+#include "twipsmapper.h"
 
 #include <clipper.hpp>
-
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -154,8 +153,7 @@ std::vector<std::vector<double>> undercutStretches(const CamMechanism &cam,
 
 PlanePoint inMillimetres(const PlanePoint &twips)
 {
-    return {checkedResult(twips.x * MillimetresPerTwip),
-            checkedResult(twips.y * MillimetresPerTwip)};
+    return {checkedResult(twips.x * Twip::Millimetres), checkedResult(twips.y * Twip::Millimetres)};
 }
 
 PlanePoint polar(double radius, double degrees)
@@ -188,7 +186,7 @@ RotationArrow rotationArrow(double radius, double roller)
 
 Drawing drawingOf(const ValueTable::Data &data)
 {
-    const double mm = MillimetresPerTwip;
+    const double mm = Twip::Millimetres;
     const CamMechanism cam = CamMechanism::of(data);
     Drawing drawing;
     drawing.minRadius = data.minRadius;
@@ -225,7 +223,7 @@ Drawing drawingOf(const ValueTable::Data &data)
     drawing.centreMark = {{0, 0}, CamRun::CentreMarkRadius * mm};
     // The centre lines 20 twips beyond the centre curve's farthest point, as the run draws them
     // beyond its outline.
-    const double reach = checkedResult((farthest + 20) * mm);
+    const double reach = checkedResult((farthest + CamRun::CentreLineOverhang) * mm);
     drawing.centreLines = {{{{-reach, 0}, {reach, 0}}, {{0, -reach}, {0, reach}}}};
 
     // The roller at φ = 0 on the follower axis, and the axis from the centre's height to above
@@ -276,10 +274,7 @@ Drawing drawingOf(const ValueTable::Data &data)
 
 QStringList caption(const Drawing &drawing)
 {
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    const auto number = [&russian](double value) {
-        return russian.toString(value, 'g', QLocale::FloatingPointShortest);
-    };
+    const auto number = [](double value) { return DocumentNumber::exact(value); };
     QStringList sentences{
         QStringLiteral("kamvel, чертёж кулачка: r0 = %1, e = %2, увеличение %3 (твипы), "
                        "ролик R = %4, ход толкателя h = %5.")
@@ -293,12 +288,12 @@ QStringList caption(const Drawing &drawing)
         sentences << QStringLiteral("Профиль подрезан: наименьший радиус кривизны центрового "
                                     "профиля ρmin = %1 меньше радиуса ролика R = %2 "
                                     "(при φ = %3°); участки подреза на слое ПОДРЕЗ.")
-                         .arg(russian.toString(drawing.smallestCurvatureRadius, 'f', 1),
+                         .arg(DocumentNumber::fixed(drawing.smallestCurvatureRadius, 1),
                               number(CamRun::RollerRadius),
-                              russian.toString(drawing.smallestCurvatureAtDegrees, 'f', 1));
-    sentences << QStringLiteral(
-        "Положение φ = 0°, вращение против часовой стрелки (ω). "
-        "Масштаб экрана: 1 твип = 1/1440 дюйма = 0,017639 мм; размеры в мм.");
+                              DocumentNumber::fixed(drawing.smallestCurvatureAtDegrees, 1));
+    sentences << QStringLiteral("Положение φ = 0°, вращение против часовой стрелки (ω). "
+                                "Масштаб экрана: %1; размеры в мм.")
+                     .arg(Twip::inMillimetresText());
 
     const int longest =
         std::max(CaptionShortestLine,

@@ -17,7 +17,6 @@
 // screen; the cam centre is the origin and y grows upwards.
 namespace CamProfile {
 
-inline constexpr double MillimetresPerTwip = 25.4 / 1440;
 // The centre curve is evaluated every half degree of the cam's turn.
 inline constexpr int CentreCurvePoints = 720;
 // How far the working profile may stray from the exact offset, in millimetres: the round arc at

@@ -4,6 +4,7 @@
 #include "cammechanism.h"
 #include "camprofile.h"
 #include "runtimeerror.h"
+#include "twipsmapper.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr double Mm = CamProfile::MillimetresPerTwip;
+constexpr double Mm = Twip::Millimetres;
 constexpr double Degree = std::numbers::pi / 180;
 
 ValueTable::Data dataOf(double minRadius, double offset, double magnification)
