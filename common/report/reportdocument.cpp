@@ -354,6 +354,22 @@ private:
         return m_pages.back().back();
     }
 
+    // The height of the block at `next` that a heading before it keeps on its page.
+    double keptAfterHeading(std::size_t next) const
+    {
+        if (next >= m_document.m_blocks.size())
+            return 0;
+        const Block &block = m_document.m_blocks[next];
+        if (const auto *text = std::get_if<Text>(&block))
+            return spaceBefore(text->style) + millimetres(layOutText(*text)->size().height());
+        if (const auto *row = std::get_if<FigureRow>(&block))
+            return FigureGapBefore + figureRowHeight(*row);
+        if (const auto *table = std::get_if<ReportTable>(&block))
+            return tableCaptionHeight(*table, 99, false) + tableHeaderHeight(*table) +
+                   tableRowHeight() * double(std::min(TableRowsKeptTogether, table->rows.size()));
+        return 0;
+    }
+
     void layOut()
     {
         m_pages.clear();
@@ -364,10 +380,11 @@ private:
             const Block &block = m_document.m_blocks[i];
             if (const auto *text = std::get_if<Text>(&block)) {
                 const double height = millimetres(layOutText(*text)->size().height());
-                // A heading keeps a line of what follows it on its page.
+                // A heading keeps what follows it on its page, or the start of a long table.
                 const double keep =
-                    text->style == TextStyle::Section || text->style == TextStyle::Subheading ? 12
-                                                                                              : 0;
+                    text->style == TextStyle::Section || text->style == TextStyle::Subheading
+                        ? keptAfterHeading(i + 1)
+                        : 0;
                 makeRoom(spaceBefore(text->style) + height + keep);
                 if (!m_pages.back().empty())
                     m_y += spaceBefore(text->style);

@@ -190,10 +190,8 @@ void PointInputWindow::Command2_Click()
 // Written whatever the fields hold: the report itself names a field graph #1 would refuse.
 bool PointInputWindow::saveReport() const
 {
-    OrvikReport::Input input;
-    input.ordinateTexts = m_analysis->ordinateTexts();
-    input.flywheelRun = m_analysis->flywheelHasRun();
-    input.savedAt = QDateTime::currentDateTime();
+    const OrvikReport::Input input =
+        OrvikReport::inputOf(*m_analysis, QDateTime::currentDateTime());
     return PictureMenus::saveReport(QStringLiteral("orvik-отчёт.pdf"),
                                     [&input] { return OrvikReport::pdf(input); });
 }
