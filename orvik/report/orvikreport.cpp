@@ -221,8 +221,9 @@ ReportDocument document(const Input &input)
     }
     report.addTable(std::move(ordinates));
     report.addParagraph(QStringLiteral(
-        "Высота i-й точки графика №1 над его осью и высота соответствующей точки графика №2 "
-        "над его базовой линией, в твипах, с округлением до целого:"));
+        "Высоты точек обоих графиков, в твипах с округлением до целого: h<sub>i</sub> — "
+        "i-й точки графика №1 над его осью, g<sub>i</sub> — i-й точки графика №2 над его "
+        "базовой линией:"));
     const int heightFormula = report.addFormula(QStringLiteral("h<sub>i</sub> = 30·y<sub>i</sub>"));
     const int angleFormula =
         report.addFormula(QStringLiteral("α<sub>i</sub> = arctg(h<sub>i</sub> / 400)"));
@@ -292,8 +293,10 @@ ReportDocument document(const Input &input)
     const auto [point1, height1] = largest(graphs.graph1);
     const auto [point2, height2] = largest(graphs.graph2);
     const QString source =
-        allGood ? QString()
-                : QStringLiteral(" (по ординатам, сохранённым до поля %1)").arg(fieldName(bad));
+        allGood
+            ? QString()
+            : QStringLiteral(" (по ординатам, сохранённым до поля %1; сам график №1 не нарисован)")
+                  .arg(fieldName(bad));
     report.addParagraph(
         QStringLiteral("2 Наибольшая ордината графика №1%1 — в точке %2: h<sub>%2</sub> = %3.")
             .arg(source)
