@@ -86,7 +86,8 @@ void addTicks(StrokeDrawing::Picture &picture, double baseY, double axisTopY, do
             continue;
         const double y = baseY - value * PointGraphs::TwipsPerUnit;
         draw(Stroke::line(Axis - Tick, y, Axis, y, Colours::Black));
-        picture.labels.push_back({QRectF(Axis - Tick - 620, y - 100, 600, 200),
+        // Clear of graph №2's zero ordinate, the red dot half a step left of its axis.
+        picture.labels.push_back({QRectF(Axis - Tick - 190 - 600, y - 100, 600, 200),
                                   ReportDocument::number(value, 0), 8,
                                   Qt::AlignRight | Qt::AlignVCenter});
     }
