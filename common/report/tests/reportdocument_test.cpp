@@ -99,6 +99,7 @@ TEST_F(ReportDocumentTest, ALongTableRunsOverPagesWithItsHeaderAndEveryPageIsNum
     table.header = {QStringLiteral("Номер"), QStringLiteral("Квадрат")};
     for (int n = 1; n <= 150; ++n)
         table.rows.push_back({QStringLiteral("n%1").arg(n), QString::number(n * n)});
+    table.emphasisedRows = {0, 1, 2};
     document.addTable(std::move(table));
     document.addFigures(
         line(QStringLiteral("Второй")),
@@ -135,6 +136,22 @@ TEST_F(ReportDocumentTest, ALongTableRunsOverPagesWithItsHeaderAndEveryPageIsNum
     for (int page = 1; page <= pages; ++page)
         EXPECT_TRUE(tools->text(path, page, page).trimmed().endsWith(QString::number(page)))
             << page;
+    // Marked rows in bold, as a printed page marks them, on no tint: the page is black on white
+    // but for its grey rules and the header's grey.
+    ASSERT_EQ(report.charts[0].page, report.tableParts[0].page);
+    const QImage first = tools->page(path, report.tableParts[0].page + 1, 60);
+    int coloured = 0;
+    // Below the chart above the table, its axis' values and its caption.
+    const int below = int((report.charts[0].plotMillimetres.bottom() + 20) * 60 / 25.4);
+    for (int y = below; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb p = first.pixel(x, y);
+            coloured += std::max({qRed(p), qGreen(p), qBlue(p)}) -
+                            std::min({qRed(p), qGreen(p), qBlue(p)}) >
+                        40;
+        }
+    }
+    EXPECT_LT(coloured, 20);
     // No part of the table stands with fewer than three rows.
     for (const TablePlacement &part : report.tableParts)
         EXPECT_GE(part.rowEnd - part.rowBegin, 3u) << part.page;
