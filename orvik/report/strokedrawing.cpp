@@ -70,7 +70,7 @@ void paint(QPainter &painter, const QRectF &target, const Picture &picture)
         painter.setFont(font);
         const QPointF topLeft = at(label.box.left(), label.box.top());
         painter.drawText(QRectF(topLeft, label.box.size() * scale),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, label.text);
+                         int(label.alignment) | Qt::TextDontClip, label.text);
     }
     painter.restore();
 }

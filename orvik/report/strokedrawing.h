@@ -21,6 +21,7 @@ struct Label
     QRectF box;
     QString text;
     double points = 12;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop; // in its box
 };
 
 struct Picture

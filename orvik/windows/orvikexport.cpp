@@ -17,10 +17,7 @@ void attach(DrawingSurface *graphs, DrawingSurface *flywheel, const OrvikAnalysi
 
 bool saveReport(const OrvikAnalysis &analysis)
 {
-    OrvikReport::Input input;
-    input.ordinateTexts = analysis.ordinateTexts();
-    input.flywheelRun = analysis.flywheelHasRun();
-    input.savedAt = QDateTime::currentDateTime();
+    const OrvikReport::Input input = OrvikReport::inputOf(analysis, QDateTime::currentDateTime());
     return PictureMenus::saveReport(QStringLiteral("orvik-отчёт.pdf"),
                                     [&input] { return OrvikReport::pdf(input); });
 }
