@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the strict number reading and checks the round trip of the two number
-// writers: whatever the programs write, TextToDouble reads back to the same value.
+// Feeds arbitrary bytes to the strict number reading and checks the round trip of the number
+// writers: whatever the programs write, TextToDouble reads back to the same value (exactly for the
+// shortest text, within the rounding of its decimals for a document's fixed text).
 #include "numbers.h"
 
 #include <QLocale>
@@ -56,6 +57,50 @@ void checkSingleRoundTrip(float value)
     }
 }
 
+void checkShortestRoundTrip(double value)
+{
+    for (const QLocale *locale : {&english(), &russian()}) {
+        const QString text = shortestNumberText(value, locale->decimalPoint().front());
+        const std::optional<double> back = parseFieldNumber(text, *locale);
+        check(back.has_value());
+        check(*back == value && std::signbit(*back) == std::signbit(value));
+    }
+}
+
+// A document's numbers carry the minus sign U+2212, which no field accepts; as a hyphen-minus they
+// read in the Russian locale.
+std::optional<double> readDocumentNumber(QString text)
+{
+    text.replace(DocumentNumber::MinusSign, QLatin1Char('-'));
+    return parseFieldNumber(text, russian());
+}
+
+void checkDocumentRoundTrip(double value)
+{
+    const std::optional<double> exact = readDocumentNumber(DocumentNumber::exact(value));
+    check(exact.has_value() && *exact == value);
+    // Beyond 1e15 the fixed text's digits are those of the binary value, no longer its rounding.
+    if (std::fabs(value) >= 1e15)
+        return;
+    for (int decimals : {0, 2, 6}) {
+        const QString text = DocumentNumber::fixed(value, decimals);
+        check(!text.startsWith(DocumentNumber::MinusSign) || shownValue(value, decimals) != 0);
+        const std::optional<double> back = readDocumentNumber(text);
+        check(back.has_value());
+        check(std::fabs(*back - value) <=
+              0.5 * std::pow(10.0, -decimals) * (1 + 1e-9) + std::fabs(value) * 1e-15);
+    }
+}
+
+void checkAll(double value)
+{
+    checkPromptRoundTrip(value);
+    checkShortestRoundTrip(value);
+    checkDocumentRoundTrip(value);
+    if (std::fabs(value) <= double(std::numeric_limits<float>::max()))
+        checkSingleRoundTrip(float(value));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -66,18 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!value)
             continue;
         check(std::isfinite(*value));
-        checkPromptRoundTrip(*value);
-        if (std::fabs(*value) <= double(std::numeric_limits<float>::max()))
-            checkSingleRoundTrip(float(*value));
+        checkAll(*value);
     }
     if (size >= sizeof(double)) {
         double raw = 0;
         std::memcpy(&raw, data, sizeof raw);
-        if (std::isfinite(raw)) {
-            checkPromptRoundTrip(raw);
-            if (std::fabs(raw) <= double(std::numeric_limits<float>::max()))
-                checkSingleRoundTrip(float(raw));
-        }
+        if (std::isfinite(raw))
+            checkAll(raw);
     }
     return 0;
 }

@@ -191,3 +191,54 @@ QString singleToText(float value, const QLocale &locale)
     text.replace(QLatin1Char('.'), locale.decimalPoint());
     return negative ? QLatin1Char('-') + text : text;
 }
+
+QString shortestNumberText(double value, QChar decimalSeparator)
+{
+    // Without a precision to_chars writes the shortest text that reads back exactly, and it
+    // ignores the C library's locale.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
+    text.replace(QLatin1Char('.'), decimalSeparator);
+    return text;
+}
+
+double shownValue(double value, int decimals)
+{
+    // QString::number ignores the locale: it always writes '.'.
+    return QString::number(value, 'f', decimals).toDouble();
+}
+
+namespace DocumentNumber {
+
+QString withMinusSign(QString number)
+{
+    if (number.startsWith(QLatin1Char('-')))
+        number.replace(0, 1, MinusSign);
+    return number;
+}
+
+QString fixed(double value, int decimals)
+{
+    if (shownValue(value, decimals) == 0)
+        value = 0;
+    QString text = QString::number(value, 'f', decimals);
+    text.replace(QLatin1Char('.'), DecimalSeparator);
+    return withMinusSign(text);
+}
+
+QString exact(double value)
+{
+    return withMinusSign(shortestNumberText(value, DecimalSeparator));
+}
+
+QString tick(double value, double step)
+{
+    if (std::abs(value) < step * 1e-6)
+        value = 0;
+    QString text = QString::number(value, 'g', 12);
+    text.replace(QLatin1Char('.'), DecimalSeparator);
+    return withMinusSign(text);
+}
+
+} // namespace DocumentNumber

@@ -34,3 +34,35 @@ QString promptNumberText(double value);
 // A single-precision number written as text: seven significant digits, trailing zeros and a
 // bare separator dropped, the locale's decimal separator, no group separators.
 QString singleToText(float value, const QLocale &locale = QLocale());
+
+// The shortest text that reads back as exactly the same double, with the given decimal
+// separator: what the table of values writes, every digit of the data kept.
+QString shortestNumberText(double value, QChar decimalSeparator);
+
+// The value that a text of `decimals` fixed decimals shows: rounded as the decimal text rounds,
+// not as a binary product would, so that values showing the same text compare equal.
+double shownValue(double value, int decimals);
+
+// The numbers of a Russian document (a report, a drawing's caption, a chart's ticks) are written
+// the Russian way whatever the user's locale: the decimal comma, the minus sign U+2212, no group
+// separators.
+namespace DocumentNumber {
+
+inline constexpr QChar DecimalSeparator = u',';
+inline constexpr QChar MinusSign = u'\u2212';
+
+// The text of a number with its leading hyphen-minus, if any, made the minus sign.
+QString withMinusSign(QString number);
+
+// `decimals` fixed decimals. A value that rounds to zero is written without a sign: -0.001 at
+// two decimals is "0,00", not "−0,00".
+QString fixed(double value, int decimals);
+
+// Every digit kept, as the table of values writes it: the shortest round-trip text.
+QString exact(double value);
+
+// An axis tick at multiples of `step`: up to 12 significant digits, so that the sum of steps
+// reads as the multiple it stands for, and a tick within a millionth of a step of zero is "0".
+QString tick(double value, double step);
+
+} // namespace DocumentNumber

@@ -1,5 +1,7 @@
 #include "twipsmapper.h"
 
+#include "numbers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,4 +33,11 @@ QRect twipsRect(double left, double top, double width, double height)
     const int y = twipsToLogicalPixels(top);
     return QRect(x, y, twipsToLogicalPixels(left + width) - x,
                  twipsToLogicalPixels(top + height) - y);
+}
+
+QString Twip::inMillimetresText()
+{
+    return QStringLiteral("1 твип = 1/%1 дюйма ≈ %2 мм")
+        .arg(PerInch)
+        .arg(DocumentNumber::fixed(Millimetres, 6));
 }

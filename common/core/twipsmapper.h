@@ -2,6 +2,20 @@
 
 #include <QPointF>
 #include <QRect>
+#include <QString>
+
+// The programs' unit of length.
+namespace Twip {
+
+inline constexpr double PerInch = 1440;
+inline constexpr double Millimetres = 25.4 / PerInch;
+
+// The twip in millimetres as a Russian document states it: "1 твип = 1/1440 дюйма ≈ 0,017639 мм".
+// Six decimals: a length of a few thousand twips read off a drawing in millimetres converts back
+// to the screen's twips within a tenth of a twip.
+QString inMillimetresText();
+
+} // namespace Twip
 
 // Positions and sizes of the programs are given in twips, 1/1440 inch. At 96 dots per inch a
 // logical pixel is 15 twips; on a screen with a device pixel ratio above 1 a raster pixel of a

@@ -191,6 +191,9 @@ TEST(NumberTexts, IgnoreTheCLibrarysLocale)
     EXPECT_EQ(promptNumberText(-2.5e-7), QStringLiteral("-2.5E-7"));
     EXPECT_EQ(singleToText(70.55475f, english), QStringLiteral("70.55475"));
     EXPECT_EQ(singleToText(70.55475f, russian), QStringLiteral("70,55475"));
+    EXPECT_EQ(shortestNumberText(0.1 + 0.2, u'.'), QStringLiteral("0.30000000000000004"));
+    EXPECT_EQ(DocumentNumber::fixed(-42.27368900609374, 2), QStringLiteral("\u221242,27"));
+    EXPECT_EQ(DocumentNumber::tick(0.5, 0.1), QStringLiteral("0,5"));
     std::setlocale(LC_NUMERIC, previous.c_str());
 }
 
@@ -209,6 +212,106 @@ TEST(SingleToText, SevenDigitsInTheLocaleAndReadsBack)
             EXPECT_NEAR(*back, v, std::fabs(v) * 1e-6) << text.toStdString();
         }
     }
+}
+
+TEST(ShortestNumberText, ReadsBackExactlyWithEitherSeparator)
+{
+    const struct
+    {
+        double value;
+        const char *point;
+    } cases[] = {
+        {0, "0"},
+        {-0.0, "-0"},
+        {550, "550"},
+        {-20, "-20"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1937.5, "1937.5"},
+        {42.27368900609374, "42.27368900609374"},
+        {1e22, "1e+22"},
+        {-2.5e-7, "-2.5e-07"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+        {5e-324, "5e-324"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.point);
+        const QString point = QString::fromLatin1(c.point);
+        EXPECT_EQ(shortestNumberText(c.value, u'.'), point);
+        EXPECT_EQ(shortestNumberText(c.value, u','), QString(point).replace(u'.', u','));
+        for (const QLocale &locale : {english, russian}) {
+            const std::optional<double> back = parseFieldNumber(
+                shortestNumberText(c.value, locale.decimalPoint().front()), locale);
+            ASSERT_TRUE(back);
+            EXPECT_EQ(*back, c.value);
+        }
+    }
+}
+
+// A Russian document writes the decimal comma and the minus sign whatever the default locale.
+class DocumentNumberTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { QLocale::setDefault(english); }
+    void TearDown() override { QLocale::setDefault(m_previous); }
+
+private:
+    QLocale m_previous;
+};
+
+TEST_F(DocumentNumberTest, FixedKeepsItsDecimalsTheMinusSignAndNoSignedZero)
+{
+    const struct
+    {
+        double value;
+        int decimals;
+        const char *text;
+    } cases[] = {
+        {0, 2, "0,00"},
+        {-0.0, 2, "0,00"},
+        // 500 · sin(3.14159265358979), the lift at the end of the motion, and its negative
+        {500 * std::sin(3.14159265358979), 2, "0,00"},
+        {-500 * std::sin(3.14159265358979), 2, "0,00"},
+        {42.27368900609374, 2, "42,27"},
+        {-42.27368900609374, 2, "\u221242,27"},
+        {30.3, 2, "30,30"},
+        {104, 2, "104,00"},
+        {36.7, 2, "36,70"},
+        {-0.004, 2, "0,00"},
+        {-0.005001, 2, "\u22120,01"},
+        {356, 0, "356"},
+        {-356.4, 0, "\u2212356"},
+        {866.1, 1, "866,1"},
+        {25.4 / 1440, 6, "0,017639"},
+        {1234567.891, 2, "1234567,89"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DocumentNumber::fixed(c.value, c.decimals), QString::fromUtf8(c.text)) << c.value;
+}
+
+TEST_F(DocumentNumberTest, ExactAndTicks)
+{
+    EXPECT_EQ(DocumentNumber::exact(1937.5), QStringLiteral("1937,5"));
+    EXPECT_EQ(DocumentNumber::exact(-20), QStringLiteral("\u221220"));
+    EXPECT_EQ(DocumentNumber::exact(0.1 + 0.2), QStringLiteral("0,30000000000000004"));
+
+    const struct
+    {
+        double value;
+        double step;
+        const char *text;
+    } ticks[] = {
+        {0, 100, "0"},
+        {-100, 100, "\u2212100"},
+        // Three steps of 0.1 add up to 0.30000000000000004; the tick reads 0,3.
+        {0.1 + 0.1 + 0.1, 0.1, "0,3"},
+        // Stepping from -0.3 leaves a remainder near zero; it is the zero tick, without a sign.
+        {-0.3 + 0.1 + 0.1 + 0.1, 0.1, "0"},
+        {1e-7, 1, "0"},
+        {1e-7, 1e-7, "1e-07"},
+        {1500, 500, "1500"},
+    };
+    for (const auto &t : ticks)
+        EXPECT_EQ(DocumentNumber::tick(t.value, t.step), QString::fromUtf8(t.text)) << t.value;
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "valuetablecsv.h"
 
+#include "numbers.h"
+
 #include <QStringList>
 
 #include <algorithm>
-#include <charconv>
 
 namespace ValueTable {
 
@@ -16,13 +17,7 @@ Dialect dialectFor(const QLocale &locale)
 
 QString numberText(double value, const Dialect &dialect)
 {
-    // Without a precision to_chars writes the shortest text that reads back exactly, and it
-    // ignores the C library's locale.
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    text.replace(QLatin1Char('.'), QLatin1Char(dialect.decimalSeparator));
-    return text;
+    return shortestNumberText(value, QLatin1Char(dialect.decimalSeparator));
 }
 
 namespace {
@@ -74,13 +69,16 @@ QByteArray csv(const Data &data, const QLocale &locale)
     out.line({QStringLiteral("Дезаксиал"), out.number(data.offset)});
     out.line({QStringLiteral("Увеличение"), out.number(data.magnification)});
     out.line({QStringLiteral("Закон движения"), data.law});
-    out.line({QStringLiteral("Шаг"), QStringLiteral("Угол поворота, град"),
-              QStringLiteral("Перемещение"), QStringLiteral("Аналог скорости"),
-              QStringLiteral("Аналог ускорения"), QStringLiteral("Угол давления, град")});
-    for (const Row &row : data.rows)
-        out.line({QString::number(row.step), out.number(row.angleDegrees), out.number(row.lift),
-                  out.number(row.velocityAnalogue), out.number(row.accelerationAnalogue),
-                  out.number(row.pressureAngleDegrees)});
+    QStringList header;
+    for (const Column &column : columns())
+        header.append(csvHeader(column));
+    out.line(header);
+    for (const Row &row : data.rows) {
+        QStringList fields;
+        for (const Column &column : columns())
+            fields.append(column.value ? out.number(row.*column.value) : QString::number(row.step));
+        out.line(fields);
+    }
     const Extreme extreme = largestPressureAngle(data);
     out.line({QStringLiteral("Наибольший по модулю угол давления, град"),
               out.number(extreme.absolutePressureAngleDegrees),

@@ -9,6 +9,9 @@
 #include "raster.h"
 #include "rotationrun.h"
 
+#include <array>
+#include <cstddef>
+
 using Box = CamForm::Box;
 using Button = CamForm::Button;
 using Diagrams::Segment;
@@ -163,14 +166,15 @@ void CamAnalysis::drawDiagrams(const DiagramLayout &layout)
     // The text cannot change while the curves are computed: it is read once, where the first
     // point needs it.
     const double m = numeric(m_form.text(Box::Magnification));
+    std::array<double, Diagrams::LastStep + 1> lifts{};
     for (int i = 0; i <= Diagrams::LastStep; ++i) {
         const KinematicPoint point = sineLaw(m, i);
         s.s_lift[i] = point.lift;
         s.v_an[i] = point.velocity;
         s.a_an[i] = point.acceleration;
-        if (numeric(s.s_lift[i]) > s.max_lift)
-            s.max_lift = numeric(s.s_lift[i]);
+        lifts[std::size_t(i)] = point.lift;
     }
+    s.max_lift = ValueTable::largestLift(lifts);
     s.drawn_magnification = m;
 
     drawCurves(Colours::Blue);

@@ -39,10 +39,7 @@ CamPosition endPosition(const ValueTable::Data &table, double pictureWidth, doub
     // Only the picture's part of the layout is used; the panel's plot is not drawn here.
     position.layout = runLayoutFor(pictureWidth, pictureHeight, DiagramLayout{});
     position.outline = camOutline(table, position.layout, Diagrams::LastStep);
-    double maxLift = 0;
-    for (const ValueTable::Row &row : table.rows)
-        maxLift = std::max(maxLift, row.lift);
-    position.markReach = maxLift + table.minRadius + 20;
+    position.markReach = CamRun::centreLineReach(table.largestLift(), table.minRadius);
     position.followerX = position.layout.centre_x + table.offset;
     position.contact = highestPointOnAxis(position.outline, position.followerX);
     position.pressureAngle =

@@ -19,6 +19,11 @@ RunLayout runLayoutFor(double pictureWidth, double pictureHeight, const DiagramL
     return layout;
 }
 
+double CamRun::centreLineReach(double largestLift, double minRadius)
+{
+    return largestLift + minRadius + 20;
+}
+
 PressureGeometry pressureGeometry(double r0, double e)
 {
     // r0 * r0 - e * e is negative exactly when |e| > |r0|, also where e * e is too large for a

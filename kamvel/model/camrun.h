@@ -25,6 +25,10 @@ inline constexpr double CentreMarkRadius = 30;
 inline constexpr double RollerRadius = 50;
 inline constexpr double PressureLineLength = 500;
 
+// How far the centre lines reach from the cam's centre, on the screen and on the drawing: past the
+// follower's highest point, the base radius and the largest lift, by 20 twips.
+double centreLineReach(double largestLift, double minRadius);
+
 } // namespace CamRun
 
 // The layout of the mechanism picture and of the pressure-angle plot, fixed for one run.

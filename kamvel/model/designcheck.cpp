@@ -184,14 +184,6 @@ Smallest smallestRadiusFor(double offset, double magnification, double roller)
     return result;
 }
 
-double largestLiftOf(const ValueTable::Data &table)
-{
-    double largest = 0;
-    for (const ValueTable::Row &row : table.rows)
-        largest = std::max(largest, row.lift);
-    return largest;
-}
-
 bool acceptedByInput(double radius, double upperBound)
 {
     return radius >= 1 && radius <= upperBound;
@@ -266,7 +258,7 @@ Result check(const ValueTable::Data &table, double pictureHeight)
     result.radius.smallest = smallest.radius;
     result.radius.governedBy = smallest.governedBy;
     result.radius.inputUpperBound =
-        InputChecks::radiusUpperBound(pictureHeight, largestLiftOf(table));
+        InputChecks::radiusUpperBound(pictureHeight, table.largestLift());
     result.radius.acceptedByInput =
         smallest.radius && acceptedByInput(*smallest.radius, result.radius.inputUpperBound);
     if (smallest.radius && !result.radius.acceptedByInput)

@@ -57,7 +57,7 @@ void RotationRun::drawCentreMarks(Colour circleColour)
     const double x = m_state.run_layout.centre_x;
     const double y = m_state.run_layout.centre_y;
     m_picture.Circle(x, y, CamRun::CentreMarkRadius, circleColour);
-    const double reach = m_state.max_lift + m_entries.minRadius() + 20;
+    const double reach = CamRun::centreLineReach(m_state.max_lift, m_entries.minRadius());
     m_picture.Line(x - reach, y, x + reach, y, Colours::Blue);
     m_picture.Line(x, y - reach, x, y + reach, Colours::Blue);
 }

@@ -1,5 +1,7 @@
 #include "valuetable.h"
 
+#include "numbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -22,6 +24,97 @@ Row rowOf(int step, double lift, double velocityAnalogue, double accelerationAna
             degreesFromRadians(pressureAngleRadians)};
 }
 
+double largestLift(std::span<const double> lifts)
+{
+    double largest = 0;
+    for (const double lift : lifts)
+        largest = std::max(largest, lift);
+    return largest;
+}
+
+double Data::largestLift() const
+{
+    std::array<double, std::tuple_size_v<decltype(rows)>> lifts{};
+    std::transform(rows.begin(), rows.end(), lifts.begin(),
+                   [](const Row &row) { return row.lift; });
+    return ValueTable::largestLift(lifts);
+}
+
+QString unitWord(Unit unit)
+{
+    switch (unit) {
+    case Unit::None:
+        break;
+    case Unit::Degree:
+        return QStringLiteral("град");
+    case Unit::Twip:
+        return QStringLiteral("твип");
+    }
+    return {};
+}
+
+QString unitSign(Unit unit)
+{
+    return unit == Unit::Degree ? QStringLiteral("°") : unitWord(unit);
+}
+
+const std::array<Column, ColumnCount> &columns()
+{
+    // The report shows the angle of rotation, whole degrees in steps of DegreesPerStep, without
+    // decimals, and the computed values to hundredths.
+    static const std::array<Column, ColumnCount> table = {{
+        {QStringLiteral("Шаг"), QString(), Unit::None, 0, false, nullptr},
+        {QStringLiteral("Угол поворота"), QStringLiteral("φ"), Unit::Degree, 0, true,
+         &Row::angleDegrees},
+        {QStringLiteral("Перемещение"), QStringLiteral("s"), Unit::Twip, 2, false, &Row::lift},
+        {QStringLiteral("Аналог скорости"), QStringLiteral("v"), Unit::Twip, 2, false,
+         &Row::velocityAnalogue},
+        {QStringLiteral("Аналог ускорения"), QStringLiteral("a"), Unit::Twip, 2, false,
+         &Row::accelerationAnalogue},
+        {QStringLiteral("Угол давления"), QStringLiteral("α"), Unit::Degree, 2, true,
+         &Row::pressureAngleDegrees},
+    }};
+    return table;
+}
+
+namespace {
+
+QString composed(const Column &column, const QString &unit)
+{
+    if (column.symbol.isEmpty())
+        return column.name;
+    return QStringLiteral("%1 %2, %3").arg(column.name, column.symbol, unit);
+}
+
+} // namespace
+
+QString header(const Column &column)
+{
+    return composed(column, unitWord(column.unit));
+}
+
+QString documentHeader(const Column &column)
+{
+    return composed(column, unitSign(column.unit));
+}
+
+QString axisTitle(const Column &column)
+{
+    return QStringLiteral("%1, %2").arg(column.symbol, unitWord(column.unit));
+}
+
+QString documentAxisTitle(const Column &column)
+{
+    return QStringLiteral("%1, %2").arg(column.symbol, unitSign(column.unit));
+}
+
+QString csvHeader(const Column &column)
+{
+    if (!column.csvNamesUnit)
+        return column.name;
+    return QStringLiteral("%1, %2").arg(column.name, unitWord(column.unit));
+}
+
 Extreme largestPressureAngle(const Data &data)
 {
     Extreme extreme{std::abs(data.rows[0].pressureAngleDegrees), &data.rows[0]};
@@ -35,9 +128,8 @@ Extreme largestPressureAngle(const Data &data)
 
 std::vector<std::size_t> rowsOfLargestPressureAngle(const Data &data, int decimals)
 {
-    // Rounded as the decimal text shows it, not as a binary product would round.
     auto shown = [decimals](const Row &row) {
-        return QString::number(std::abs(row.pressureAngleDegrees), 'f', decimals).toDouble();
+        return shownValue(std::abs(row.pressureAngleDegrees), decimals);
     };
     double largest = 0;
     for (const Row &row : data.rows)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 // The table of values that a student takes into a report: the data the analysis was computed
@@ -32,7 +33,52 @@ struct Data
     double magnification = 0;
     QString law;
     std::array<Row, Diagrams::LastStep + 1> rows{};
+
+    // The largest lift of the rows; the follower's rest, 0, is the least it can be.
+    double largestLift() const;
 };
+
+// The largest of a motion's lifts, the rest at 0 included: the one rule for the table and the
+// analysis's state.
+double largestLift(std::span<const double> lifts);
+
+// The units of the table's quantities.
+enum class Unit { None, Degree, Twip };
+
+// The unit as a word, "град" or "твип", as the table's files write it.
+QString unitWord(Unit unit);
+// The unit as a document writes it after a number: "°" for the degree, otherwise the word.
+QString unitSign(Unit unit);
+
+// One column of the table: what it holds and how it is shown. Every file and document made from
+// the table takes its headers from here.
+struct Column
+{
+    QString name;   // "Угол поворота"
+    QString symbol; // "φ"; empty for the step
+    Unit unit;
+    int decimals;       // as the report shows the column
+    bool csvNamesUnit;  // see csvHeader
+    double Row::*value; // null for the step, an int
+
+    double of(const Row &row) const { return value ? row.*value : double(row.step); }
+};
+
+inline constexpr int ColumnCount = 6;
+// Шаг, angle of rotation, lift, velocity and acceleration analogues, pressure angle.
+const std::array<Column, ColumnCount> &columns();
+
+// "Угол поворота φ, град": the name, the symbol and the unit's word (the workbook's header).
+QString header(const Column &column);
+// "Угол поворота φ, °": the name, the symbol and the unit's sign (the report's header).
+QString documentHeader(const Column &column);
+// "α, град" and "α, °": the symbol and the unit (a chart's axis in the workbook, in the report).
+QString axisTitle(const Column &column);
+QString documentAxisTitle(const Column &column);
+// The CSV's header: the name, and ", град" for the angles only. Stored files and the students'
+// scripts find the CSV's columns by these texts, which predate the symbols and the lengths' unit,
+// so the CSV keeps them byte for byte.
+QString csvHeader(const Column &column);
 
 // The pressure angle of a step in degrees, from the radians the run computes.
 double degreesFromRadians(double radians);
