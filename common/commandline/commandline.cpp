@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "programversion.h"
 #include "qttranslation.h"
 
 #include <QCommandLineOption>
@@ -46,11 +47,6 @@ QString typedOption(const QStringList &arguments, const QString &name)
 }
 
 } // namespace
-
-QString programVersion()
-{
-    return QStringLiteral(CAMLAB_VERSION);
-}
 
 CommandLineOutcome interpretCommandLine(const QStringList &arguments,
                                         const ProgramIdentity &program)

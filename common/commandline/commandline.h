@@ -33,6 +33,3 @@ CommandLineOutcome interpretCommandLine(const QStringList &arguments,
 // display, the window system or any platform plugin, and refuses an unknown option before any
 // window opens. Returns the exit code when the program must end at once.
 std::optional<int> handleCommandLine(int argc, char *argv[], const QString &description);
-
-// The version this build carries (the project's version).
-QString programVersion();

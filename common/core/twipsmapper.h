@@ -10,8 +10,8 @@ namespace Twip {
 inline constexpr double PerInch = 1440;
 inline constexpr double Millimetres = 25.4 / PerInch;
 
-// The twip in millimetres as a Russian document states it: "1 твип = 1/1440 дюйма ≈ 0,017639 мм".
-// Six decimals: a length of a few thousand twips read off a drawing in millimetres converts back
+// The twip in inches and in millimetres, as a Russian document states it. The millimetres to six
+// decimals: a length of a few thousand twips read off a drawing in millimetres converts back
 // to the screen's twips within a tenth of a twip.
 QString inMillimetresText();
 

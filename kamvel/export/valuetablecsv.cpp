@@ -65,10 +65,11 @@ private:
 QByteArray csv(const Data &data, const QLocale &locale)
 {
     Writer out(dialectFor(locale));
-    out.line({QStringLiteral("Минимальный радиус кулачка"), out.number(data.minRadius)});
-    out.line({QStringLiteral("Дезаксиал"), out.number(data.offset)});
-    out.line({QStringLiteral("Увеличение"), out.number(data.magnification)});
-    out.line({QStringLiteral("Закон движения"), data.law});
+    const Labels &label = labels();
+    out.line({label.minRadius, out.number(data.minRadius)});
+    out.line({label.offset, out.number(data.offset)});
+    out.line({label.magnification, out.number(data.magnification)});
+    out.line({label.law, data.law});
     QStringList header;
     for (const Column &column : columns())
         header.append(csvHeader(column));
@@ -80,9 +81,8 @@ QByteArray csv(const Data &data, const QLocale &locale)
         out.line(fields);
     }
     const Extreme extreme = largestPressureAngle(data);
-    out.line({QStringLiteral("Наибольший по модулю угол давления, град"),
-              out.number(extreme.absolutePressureAngleDegrees),
-              QStringLiteral("при угле поворота, град"), out.number(extreme.row->angleDegrees)});
+    out.line({label.largestPressureAngle, out.number(extreme.absolutePressureAngleDegrees),
+              label.atRotationAngle, out.number(extreme.row->angleDegrees)});
     return out.bytes();
 }
 

@@ -1,5 +1,6 @@
 #include "valuetable.h"
 
+#include "inputdataform.h"
 #include "numbers.h"
 
 #include <algorithm>
@@ -75,6 +76,18 @@ const std::array<Column, ColumnCount> &columns()
          &Row::pressureAngleDegrees},
     }};
     return table;
+}
+
+const Labels &labels()
+{
+    // The data's labels are those of the boxes they were typed into.
+    static const Labels texts{InputDataForm::Label2.captionText(),
+                              InputDataForm::Label3.captionText(),
+                              QStringLiteral("Увеличение"),
+                              QStringLiteral("Закон движения"),
+                              QStringLiteral("Наибольший по модулю угол давления, град"),
+                              QStringLiteral("при угле поворота, град")};
+    return texts;
 }
 
 namespace {

@@ -54,8 +54,8 @@ QString unitSign(Unit unit);
 // the table takes its headers from here.
 struct Column
 {
-    QString name;   // "Угол поворота"
-    QString symbol; // "φ"; empty for the step
+    QString name;   // the quantity in words
+    QString symbol; // its letter; empty for the step
     Unit unit;
     int decimals;       // as the report shows the column
     bool csvNamesUnit;  // see csvHeader
@@ -65,20 +65,34 @@ struct Column
 };
 
 inline constexpr int ColumnCount = 6;
-// Шаг, angle of rotation, lift, velocity and acceleration analogues, pressure angle.
+// The step, the angle of rotation, the lift, the velocity and acceleration analogues and the
+// pressure angle, in the order of the files' columns.
 const std::array<Column, ColumnCount> &columns();
 
-// "Угол поворота φ, град": the name, the symbol and the unit's word (the workbook's header).
+// The workbook's header: "name symbol, word of the unit"; the step's is its name alone.
 QString header(const Column &column);
-// "Угол поворота φ, °": the name, the symbol and the unit's sign (the report's header).
+// The report's header: "name symbol, sign of the unit", so the degree as "°".
 QString documentHeader(const Column &column);
-// "α, град" and "α, °": the symbol and the unit (a chart's axis in the workbook, in the report).
+// "symbol, unit" with the unit's word and with its sign: a chart's axis in the workbook and in
+// the report.
 QString axisTitle(const Column &column);
 QString documentAxisTitle(const Column &column);
 // The CSV's header: the name, and ", град" for the angles only. Stored files and the students'
 // scripts find the CSV's columns by these texts, which predate the symbols and the lengths' unit,
 // so the CSV keeps them byte for byte.
 QString csvHeader(const Column &column);
+
+// The labels of the lines around the table, as the CSV and the workbook write them.
+struct Labels
+{
+    QString minRadius; // these two are the labels of the boxes the data were typed into
+    QString offset;
+    QString magnification;
+    QString law;
+    QString largestPressureAngle; // with the angle's unit, as the CSV's headers write it
+    QString atRotationAngle;
+};
+const Labels &labels();
 
 // The pressure angle of a step in degrees, from the radians the run computes.
 double degreesFromRadians(double radians);

@@ -3,8 +3,10 @@
 #include "flywheel.h"
 #include "pointgraphs.h"
 #include "pointinputform.h"
+#include "programversion.h"
 #include "runtimeerror.h"
 #include "strokedrawing.h"
+#include "twipsmapper.h"
 
 #include <algorithm>
 
@@ -65,7 +67,7 @@ ReportDocument document(const Input &input)
 {
     ReportDocument report(
         {QStringLiteral("Графики и маховик"),
-         QStringLiteral("orvik 1.0"),
+         QStringLiteral("orvik ") + programVersion(),
          QStringLiteral("Графики по ординатам и кинематическая схема маховика"),
          {QStringLiteral("график"), QStringLiteral("ординаты"), QStringLiteral("маховик"),
           QStringLiteral("ременная передача"), QStringLiteral("лабораторная работа")}});
@@ -74,8 +76,9 @@ ReportDocument document(const Input &input)
                          input.savedAt);
 
     report.addSubheading(QStringLiteral("Исходные данные"));
-    report.addLine(QStringLiteral("Длины рисунков — в твипах (1 твип = 1/1440 дюйма); на графике "
-                                  "№1 единица ординаты — %1 твип.")
+    report.addLine(QStringLiteral("Длины рисунков — в твипах (%1); на графике №1 единица "
+                                  "ординаты — %2 твип.")
+                       .arg(Twip::inMillimetresText())
                        .arg(PointGraphs::TwipsPerUnit));
     std::vector<QString> errors;
     for (const QString &text : input.ordinateTexts)

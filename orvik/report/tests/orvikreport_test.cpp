@@ -2,6 +2,7 @@
 // that is not a number reported as the graph button reports it, and both pictures.
 #include "orvikreport.h"
 #include "pdftools.h"
+#include "programversion.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,8 @@ TEST_F(OrvikReportTest, GoodFieldsGiveBothPicturesAndNoErrorColumn)
     // A paragraph or caption read as one line, however it was wrapped.
     const QString joined = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
     for (const char *line :
-         {"Графики и маховик",
-          "Выполнил(а):", "Группа:", "Проверил(а):", "Оценка:", "Отчёт сохранён 14.03.2025 09:26",
+         {"Графики и маховик", "Выполнил(а):", "Группа:", "Проверил(а):", "Оценка:",
+          "Отчёт сохранён 14.03.2025 09:26", "1 твип = 1/1440 дюйма ≈ 0,017639 мм",
           "Таблица 1 — Ординаты графика №1", "\ny1 20\n", "\ny5 12,5\n", "\ny10 10\n",
           "Рисунок 1 — Графики №1 и №2", "Рисунок 2 — Маховик и ремни в", "начальном положении"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line)) ||
@@ -72,7 +73,8 @@ TEST_F(OrvikReportTest, GoodFieldsGiveBothPicturesAndNoErrorColumn)
             << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Ошибка")));
     EXPECT_FALSE(text.contains(QStringLiteral("не построен")));
-    EXPECT_EQ(tools->info(path, QStringLiteral("Creator")), QStringLiteral("orvik 1.0"));
+    EXPECT_EQ(tools->info(path, QStringLiteral("Creator")),
+              QStringLiteral("orvik ") + programVersion());
 
     ASSERT_EQ(report.pictures.size(), 2u);
     constexpr int Dpi = 100;
