@@ -1,6 +1,7 @@
 #include "reportdocument.h"
 
 #include "pdffinish.h"
+#include "richtext.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -10,9 +11,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -36,6 +39,11 @@ constexpr double FigureGutter = 6; // between two figures side by side
 constexpr double DrawingMaxHeight = 90;
 constexpr double CaptionGap = 2;
 constexpr double BodyPoints = 12;
+constexpr double ParagraphIndent = 12.5;      // ГОСТ 7.32: 1,25 cm
+constexpr double BodyLineHeightPercent = 150; // 1,5 lines
+// A table starts on the next page unless its header and this many rows fit on this one, and
+// none of its parts after the first holds fewer.
+constexpr std::size_t TableRowsKeptTogether = 3;
 
 double units(double millimetres)
 {
@@ -79,6 +87,44 @@ QString tickText(double value, double step, QChar decimalSeparator)
     return ReportDocument::withMinusSign(text);
 }
 
+// Whether the segment a–b passes through the rectangle (Liang–Barsky clipping).
+bool crosses(const QRectF &rect, QPointF a, QPointF b)
+{
+    double t0 = 0;
+    double t1 = 1;
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x() - rect.left(), rect.right() - a.x(), a.y() - rect.top(),
+                        rect.bottom() - a.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+bool crossesCurve(const QRectF &rect, const std::vector<QPointF> &curve)
+{
+    if (curve.size() == 1)
+        return rect.contains(curve.front());
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        if (crosses(rect, curve[i - 1], curve[i]))
+            return true;
+    }
+    return false;
+}
+
 QString figureCaption(int number, const QString &caption)
 {
     return QStringLiteral("Рисунок %1 — %2").arg(number).arg(caption);
@@ -112,12 +158,13 @@ public:
                 m_writer.newPage();
             for (const Placed &placed : m_pages[page])
                 paint(painter, placed, int(page), report);
+            // The title page is counted but bears no number.
+            if (std::find(m_titlePages.begin(), m_titlePages.end(), page) != m_titlePages.end())
+                continue;
             painter.setPen(Qt::black);
-            painter.setFont(reportFont(10));
-            const QString number =
-                QStringLiteral("стр. %1 из %2").arg(page + 1).arg(m_pages.size());
-            painter.drawText(unitsRect({MarginLeft, FooterBaseline - 5, ContentWidth, 6}),
-                             Qt::AlignHCenter | Qt::AlignBottom, number);
+            painter.setFont(reportFont(BodyPoints));
+            painter.drawText(unitsRect({MarginLeft, FooterBaseline - 6, ContentWidth, 7}),
+                             Qt::AlignHCenter | Qt::AlignBottom, QString::number(page + 1));
         }
         return report;
     }
@@ -140,12 +187,74 @@ private:
             return reportFont(16, true);
         case TextStyle::Subheading:
             return reportFont(13, true);
+        case TextStyle::Section:
+            return reportFont(14, true);
         case TextStyle::Body:
+        case TextStyle::Paragraph:
+        case TextStyle::Formula:
             break;
         }
         return reportFont(BodyPoints);
     }
-    static double spaceAfter(TextStyle style) { return style == TextStyle::Body ? 1.5 : 2.5; }
+    static double spaceBefore(TextStyle style)
+    {
+        switch (style) {
+        case TextStyle::Subheading:
+            return 2.5;
+        case TextStyle::Section:
+            return 6;
+        case TextStyle::Formula:
+            return 1;
+        default:
+            return 0;
+        }
+    }
+    static double spaceAfter(TextStyle style)
+    {
+        switch (style) {
+        case TextStyle::Body:
+        case TextStyle::Paragraph:
+            return 1;
+        case TextStyle::Formula:
+            return 2;
+        case TextStyle::Section:
+            return 3;
+        default:
+            return 2.5;
+        }
+    }
+    // The width a formula leaves for itself beside its number at the right margin.
+    static constexpr double FormulaNumberWidth = 20;
+    std::unique_ptr<QTextDocument> layOutText(const Text &text) const
+    {
+        RichText::Paragraph format{textFont(text.style)};
+        format.alignment = text.centred ? Qt::AlignHCenter : Qt::AlignLeft;
+        double width = ContentWidth;
+        QString content = text.text;
+        switch (text.style) {
+        case TextStyle::Body:
+            format.lineHeightPercent = BodyLineHeightPercent;
+            break;
+        case TextStyle::Paragraph:
+            format.alignment = Qt::AlignJustify;
+            format.firstLineIndent = units(ParagraphIndent);
+            format.lineHeightPercent = BodyLineHeightPercent;
+            break;
+        case TextStyle::Section:
+            if (text.number > 0) {
+                format.firstLineIndent = units(ParagraphIndent);
+                content = QStringLiteral("%1 %2").arg(text.number).arg(content);
+            }
+            break;
+        case TextStyle::Formula:
+            format.alignment = Qt::AlignHCenter;
+            width -= 2 * FormulaNumberWidth;
+            break;
+        default:
+            break;
+        }
+        return RichText::layOut(content, format, &m_writer, units(width));
+    }
     // Smaller than the text, as the standard allows in tables.
     static QFont tableFont(bool bold = false) { return reportFont(10, bold); }
     static QFont captionFont() { return reportFont(BodyPoints); }
@@ -154,9 +263,7 @@ private:
 
     double textHeight(const QFont &font, const QString &text, double width) const
     {
-        const QFontMetricsF metrics(font, &m_writer);
-        return millimetres(
-            metrics.boundingRect(QRectF(0, 0, units(width), 1e9), Qt::TextWordWrap, text).height());
+        return millimetres(RichText::size(font, &m_writer, text, units(width)).height());
     }
 
     // The left edges of the columns and the right edge of the last, in millimetres from x0.
@@ -212,6 +319,8 @@ private:
         if (const auto *drawing = std::get_if<ReportDrawing>(&figure)) {
             if (drawing->size.isEmpty())
                 return 0;
+            if (drawing->millimetresPerUnit)
+                return drawing->size.height() * *drawing->millimetresPerUnit;
             return std::min(DrawingMaxHeight,
                             width * drawing->size.height() / drawing->size.width());
         }
@@ -229,6 +338,15 @@ private:
         if (m_y + height > PageHeight - MarginBottom && !m_pages.back().empty())
             newPage();
     }
+    // The title page's place: a page of its own.
+    void placeTitlePage(std::size_t block)
+    {
+        if (!m_pages.back().empty())
+            newPage();
+        place(block, PageHeight - MarginTop - MarginBottom);
+        m_titlePages.push_back(m_pages.size() - 1);
+        newPage();
+    }
     Placed &place(std::size_t block, double height)
     {
         m_pages.back().push_back({block, QRectF(MarginLeft, m_y, ContentWidth, height)});
@@ -245,12 +363,18 @@ private:
         for (std::size_t i = 0; i < m_document.m_blocks.size(); ++i) {
             const Block &block = m_document.m_blocks[i];
             if (const auto *text = std::get_if<Text>(&block)) {
-                const double height = textHeight(textFont(text->style), text->text, ContentWidth);
-                makeRoom(height);
-                if (text->style == TextStyle::Subheading && !m_pages.back().empty())
-                    m_y += 2.5;
+                const double height = millimetres(layOutText(*text)->size().height());
+                // A heading keeps a line of what follows it on its page.
+                const double keep =
+                    text->style == TextStyle::Section || text->style == TextStyle::Subheading ? 12
+                                                                                              : 0;
+                makeRoom(spaceBefore(text->style) + height + keep);
+                if (!m_pages.back().empty())
+                    m_y += spaceBefore(text->style);
                 place(i, height);
                 m_y += spaceAfter(text->style);
+            } else if (std::holds_alternative<TitlePage>(block)) {
+                placeTitlePage(i);
             } else if (const auto *row = std::get_if<FigureRow>(&block)) {
                 const double height = figureRowHeight(*row);
                 makeRoom(FigureGapBefore + height);
@@ -301,10 +425,16 @@ private:
         std::size_t next = 0;
         do {
             const double caption = tableCaptionHeight(table, number, next > 0);
-            makeRoom(caption + header + row);
+            const std::size_t kept = std::min(TableRowsKeptTogether, table.rows.size() - next);
+            makeRoom(caption + header + row * double(std::max<std::size_t>(1, kept)));
             const double room = PageHeight - MarginBottom - m_y - caption - header;
             const std::size_t fit = std::max<std::size_t>(1, std::size_t(room / row));
-            const std::size_t end = std::min(table.rows.size(), next + fit);
+            std::size_t end = std::min(table.rows.size(), next + fit);
+            // The last part takes a few rows from this one rather than stand with one or two.
+            if (end < table.rows.size() && table.rows.size() - end < TableRowsKeptTogether &&
+                end - next > TableRowsKeptTogether)
+                end = std::max(next + TableRowsKeptTogether,
+                               table.rows.size() - TableRowsKeptTogether);
             Placed &placed = place(block, caption + header + row * double(end - next));
             placed.rowBegin = next;
             placed.rowEnd = end;
@@ -318,11 +448,19 @@ private:
     {
         const Block &block = m_document.m_blocks[placed.block];
         if (const auto *text = std::get_if<Text>(&block)) {
-            painter.setPen(Qt::black);
-            painter.setFont(textFont(text->style));
-            const Qt::Alignment alignment =
-                text->centred ? Qt::Alignment(Qt::AlignHCenter) : Qt::Alignment(Qt::AlignLeft);
-            painter.drawText(unitsRect(placed.rect), int(alignment) | Qt::TextWordWrap, text->text);
+            const std::unique_ptr<QTextDocument> laidOut = layOutText(*text);
+            const double left =
+                placed.rect.left() + (text->style == TextStyle::Formula ? FormulaNumberWidth : 0);
+            RichText::draw(painter, *laidOut, QPointF(units(left), units(placed.rect.top())),
+                           Qt::black);
+            if (text->style == TextStyle::Formula) {
+                painter.setPen(Qt::black);
+                painter.setFont(textFont(text->style));
+                painter.drawText(unitsRect(placed.rect), Qt::AlignRight | Qt::AlignVCenter,
+                                 QStringLiteral("(%1)").arg(text->number));
+            }
+        } else if (const auto *title = std::get_if<TitlePage>(&block)) {
+            paintTitlePage(painter, *title);
         } else if (const auto *row = std::get_if<FigureRow>(&block)) {
             paintFigureRow(painter, *row, placed, page, report);
         } else if (const auto *table = std::get_if<ReportTable>(&block)) {
@@ -344,9 +482,11 @@ private:
                 report.charts.push_back(paintChart(painter, *chart, area, page));
             } else if (const auto *drawing = std::get_if<ReportDrawing>(&figure)) {
                 const double height = figureHeight(figure, width);
-                const double drawnWidth = drawing->size.isEmpty() ? 0
-                                                                  : height * drawing->size.width() /
-                                                                        drawing->size.height();
+                const double drawnWidth =
+                    drawing->size.isEmpty() ? 0
+                    : drawing->millimetresPerUnit
+                        ? drawing->size.width() * *drawing->millimetresPerUnit
+                        : height * drawing->size.width() / drawing->size.height();
                 const QRectF target(left + (width - drawnWidth) / 2,
                                     area.top() + (graphic - height) / 2, drawnWidth, height);
                 if (drawing->paint && !target.isEmpty()) {
@@ -360,11 +500,93 @@ private:
             painter.setPen(Qt::black);
             painter.setBrush(Qt::NoBrush);
             painter.setFont(captionFont());
-            painter.drawText(unitsRect({left, area.bottom() + CaptionGap, width,
-                                        placed.rect.bottom() - area.bottom() - CaptionGap}),
-                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                             figureCaption(placed.number + int(k), captionOf(figure)));
+            RichText::drawText(painter,
+                               unitsRect({left, area.bottom() + CaptionGap, width,
+                                          placed.rect.bottom() - area.bottom() - CaptionGap}),
+                               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                               figureCaption(placed.number + int(k), captionOf(figure)));
         }
+    }
+
+    // The title page after ГОСТ 7.32 for a laboratory work: what the student fills in by hand is
+    // a line to write on with its caption under it, in the sizes of the standard's example.
+    void paintTitlePage(QPainter &painter, const TitlePage &title) const
+    {
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::NoBrush);
+        const double left = MarginLeft;
+        const double width = ContentWidth;
+        auto centred = [&](double top, double points, bool bold, const QString &text) {
+            painter.setFont(reportFont(points, bold));
+            const double height = textHeight(reportFont(points, bold), text, width);
+            RichText::drawText(painter, unitsRect({left, top, width, height}),
+                               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+            return top + height;
+        };
+        // A line to write on from x to x + length at the baseline y, its caption under it.
+        auto blank = [&](double x, double y, double length, const QString &caption) {
+            painter.setPen(pen(Qt::black, 0.25));
+            painter.drawLine(QPointF(units(x), units(y)), QPointF(units(x + length), units(y)));
+            painter.setPen(Qt::black);
+            if (!caption.isEmpty()) {
+                painter.setFont(reportFont(8));
+                painter.drawText(unitsRect({x, y + 0.5, length, 4}),
+                                 Qt::AlignHCenter | Qt::AlignTop, caption);
+            }
+        };
+        // A label and the line after it, on one baseline.
+        auto labelled = [&](double x, double y, double length, const QString &label,
+                            const QString &caption) {
+            painter.setPen(Qt::black);
+            const QFont font = reportFont(BodyPoints);
+            painter.setFont(font);
+            const QFontMetricsF metrics(font, &m_writer);
+            painter.drawText(QPointF(units(x), units(y)), label);
+            const double labelWidth = millimetres(metrics.horizontalAdvance(label)) + 2;
+            blank(x + labelWidth, y, length - labelWidth, caption);
+        };
+
+        double y = centred(MarginTop, BodyPoints, false,
+                           QStringLiteral("Министерство науки и высшего образования "
+                                          "Российской Федерации"));
+        y += 10;
+        blank(left, y, width, QStringLiteral("полное наименование университета"));
+        y += 14;
+        blank(left, y, width, QStringLiteral("кафедра"));
+        y += 14;
+        blank(left, y, width, QStringLiteral("дисциплина"));
+
+        y = 105;
+        y = centred(y, 16, true, QStringLiteral("ОТЧЁТ"));
+        y = centred(y + 2, 14, false, QStringLiteral("о лабораторной работе №6"));
+        centred(y + 6, 14, true, title.topic);
+
+        // The signatures' block in the right part of the page, as the standard sets it.
+        const double blockLeft = MarginLeft + width * 0.45;
+        const double blockWidth = MarginLeft + width - blockLeft;
+        y = 190;
+        labelled(blockLeft, y, blockWidth, QStringLiteral("Выполнил(а)"),
+                 QStringLiteral("фамилия, инициалы"));
+        y += 11;
+        labelled(blockLeft, y, blockWidth, QStringLiteral("группа"), QString());
+        y += 13;
+        labelled(blockLeft, y, blockWidth, QStringLiteral("Проверил(а)"),
+                 QStringLiteral("должность, фамилия, инициалы"));
+        y += 11;
+        labelled(blockLeft, y, blockWidth, QStringLiteral("Оценка"), QString());
+
+        // At the foot: the city to write in and the year.
+        const QFont font = reportFont(BodyPoints);
+        const QFontMetricsF metrics(font, &m_writer);
+        const QString year = QString::number(title.savedAt.date().year());
+        const double cityLength = 45;
+        const double yearWidth = millimetres(metrics.horizontalAdvance(year));
+        const double x = MarginLeft + (width - cityLength - 2 - yearWidth) / 2;
+        const double baseline = PageHeight - MarginBottom - 4;
+        blank(x, baseline, cityLength, QStringLiteral("город"));
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(units(x + cityLength + 2), units(baseline)), year);
     }
 
     ChartPlacement paintChart(QPainter &painter, const ReportChart &chart, const QRectF &rect,
@@ -390,7 +612,13 @@ private:
             hi = std::max(hi, line.y);
         }
         const Ticks y = roundTicks(lo, hi);
-        ChartPlacement placement{page, plot, chart.xMin, chart.xMax, y.lo, y.hi, std::nullopt};
+        ChartPlacement placement;
+        placement.page = page;
+        placement.plotMillimetres = plot;
+        placement.xMin = chart.xMin;
+        placement.xMax = chart.xMax;
+        placement.yMin = y.lo;
+        placement.yMax = y.hi;
         auto at = [&](double xValue, double yValue) {
             return QPointF(units(plot.left() +
                                  plot.width() * (xValue - chart.xMin) / (chart.xMax - chart.xMin)),
@@ -433,41 +661,85 @@ private:
         painter.setPen(pen(Qt::black, 0.3));
         painter.drawLine(QPointF(left, top), QPointF(left, bottom));
         painter.drawLine(QPointF(left, bottom), QPointF(right, bottom));
-        painter.drawText(QRectF(left, bottom + tick + units(labelHeight), right - left,
-                                units(labelHeight + 0.5)),
-                         Qt::AlignHCenter | Qt::AlignTop, chart.xLabel);
-        painter.drawText(
+        RichText::drawText(painter,
+                           QRectF(left, bottom + tick + units(labelHeight), right - left,
+                                  units(labelHeight + 0.5)),
+                           Qt::AlignHCenter | Qt::AlignTop, chart.xLabel);
+        RichText::drawText(
+            painter,
             QRectF(units(rect.left()), units(rect.top()), units(rect.width()), units(labelHeight)),
             Qt::AlignLeft | Qt::AlignTop, chart.yLabel);
 
+        // The curve in painter units, which every text inside the plot keeps clear of.
+        std::vector<QPointF> curve;
+        curve.reserve(chart.points.size());
+        for (const QPointF &point : chart.points)
+            curve.push_back(at(point.x(), point.y()));
+        const double pad = units(0.8); // between a text and what it must not touch
+        auto clear = [&](const QRectF &box) {
+            return !crossesCurve(box.adjusted(-pad, -pad, pad, pad), curve);
+        };
+        auto insidePlot = [&](const QRectF &box) {
+            return box.left() >= left && box.right() <= right && box.top() >= top &&
+                   box.bottom() <= bottom;
+        };
+
+        // A reference line's text lies along it, above or below, where the curve does not pass:
+        // first at the end away from the middle (the right for an upper line, the left for a
+        // lower one, where a curve that falls across the plot leaves room), then further along.
+        std::vector<QRectF> referenceBoxes;
+        std::vector<double> referenceYs;
         for (const ReportChart::ReferenceLine &line : chart.referenceLines) {
+            const double py = at(chart.xMin, line.y).y();
+            referenceYs.push_back(py);
+            const QSizeF size = RichText::size(labelFont, &m_writer, line.text);
+            const bool upper = py < (top + bottom) / 2;
+            const double gap = units(0.6);
+            const double spanLeft = left + units(1);
+            const double spanRight = right - units(1) - size.width();
+            std::optional<QRectF> chosen;
+            constexpr int Positions = 12;
+            for (int k = 0; k <= Positions && !chosen; ++k) {
+                const double f = double(k) / Positions;
+                const double x = upper ? spanRight - f * (spanRight - spanLeft)
+                                       : spanLeft + f * (spanRight - spanLeft);
+                for (const bool above : {upper, !upper}) {
+                    const QRectF box(QPointF(x, above ? py - gap - size.height() : py + gap), size);
+                    if (insidePlot(box) && clear(box)) {
+                        chosen = box;
+                        break;
+                    }
+                }
+            }
+            referenceBoxes.push_back(chosen.value_or(QRectF(
+                QPointF(upper ? spanRight : spanLeft, upper ? py - gap - size.height() : py + gap),
+                size)));
+        }
+        for (std::size_t k = 0; k < chart.referenceLines.size(); ++k) {
             QPen dashed = pen(QColor(200, 0, 0), 0.3);
             dashed.setStyle(Qt::DashLine);
             painter.setPen(dashed);
-            const double py = at(chart.xMin, line.y).y();
-            painter.drawLine(QPointF(left, py), QPointF(right, py));
+            painter.drawLine(QPointF(left, referenceYs[k]), QPointF(right, referenceYs[k]));
             painter.setPen(QColor(200, 0, 0));
-            // Inside the plot, on the side of the line away from the middle; an upper line's
-            // label at the right end, a lower one's at the left, where a curve that falls
-            // across the plot leaves room.
-            const double height = units(labelHeight);
-            const bool upper = py < (top + bottom) / 2;
-            painter.drawText(
-                QRectF(left + units(1), upper ? py - height : py, right - left - units(2), height),
-                (upper ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, line.text);
+            RichText::drawText(painter, referenceBoxes[k], Qt::AlignLeft | Qt::AlignTop,
+                               chart.referenceLines[k].text);
+            placement.referenceTextMillimetres.push_back(QRectF(
+                millimetres(referenceBoxes[k].x()), millimetres(referenceBoxes[k].y()),
+                millimetres(referenceBoxes[k].width()), millimetres(referenceBoxes[k].height())));
         }
 
-        QPainterPath curve;
-        for (std::size_t i = 0; i < chart.points.size(); ++i) {
-            const QPointF p = at(chart.points[i].x(), chart.points[i].y());
+        QPainterPath path;
+        for (std::size_t i = 0; i < curve.size(); ++i) {
             if (i == 0)
-                curve.moveTo(p);
+                path.moveTo(curve[i]);
             else
-                curve.lineTo(p);
+                path.lineTo(curve[i]);
+            placement.curveMillimetres.push_back(
+                QPointF(millimetres(curve[i].x()), millimetres(curve[i].y())));
         }
         painter.setPen(pen(QColor(0, 60, 200), 0.4));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(curve);
+        painter.drawPath(path);
 
         if (chart.mark) {
             const QPointF p = at(chart.mark->x(), chart.mark->y());
@@ -476,35 +748,54 @@ private:
             painter.setPen(pen(markColour, 0.35));
             painter.drawEllipse(p, units(1.4), units(1.4));
             const QFont markFont = reportFont(9, true);
-            const QFontMetricsF metrics(markFont, &m_writer);
-            const QSizeF size = metrics.size(0, chart.markText);
-            // Beside the mark, towards the middle of the plot, kept inside it, and on the side of
-            // the curve where the text clears it within the text's width.
-            double x =
-                p.x() < (left + right) / 2 ? p.x() + units(2.5) : p.x() - units(2.5) - size.width();
-            x = std::clamp(x, left + units(1), right - size.width() - units(1));
-            double curveTop = p.y();
-            double curveBottom = p.y();
-            for (const QPointF &point : chart.points) {
-                const QPointF q = at(point.x(), point.y());
-                if (q.x() >= x && q.x() <= x + size.width()) {
-                    curveTop = std::min(curveTop, q.y());
-                    curveBottom = std::max(curveBottom, q.y());
+            const QSizeF size = RichText::size(markFont, &m_writer, chart.markText);
+            // In one of the four quadrants around the mark, the one towards the middle of the
+            // plot first, that neither the curve nor a reference line nor its text crosses; if
+            // none is free right beside the mark, the nearest free place above or below it.
+            auto free = [&](const QRectF &box) {
+                if (!insidePlot(box) || !clear(box))
+                    return false;
+                for (const double py : referenceYs) {
+                    if (py >= box.top() - pad && py <= box.bottom() + pad)
+                        return false;
+                }
+                for (const QRectF &other : referenceBoxes) {
+                    if (other.intersects(box))
+                        return false;
+                }
+                return true;
+            };
+            const double beside = units(2.2);
+            const bool rightFirst = p.x() < (left + right) / 2;
+            // A mark in the upper half is a peak: its text goes above it if it can.
+            const bool aboveFirst = p.y() < (top + bottom) / 2;
+            std::optional<QRectF> chosen;
+            const double step = units(1);
+            for (double shift = 0; shift <= bottom - top && !chosen; shift += step) {
+                for (const bool toRight : {rightFirst, !rightFirst}) {
+                    for (const bool above : {aboveFirst, !aboveFirst}) {
+                        const double x = toRight ? p.x() + beside : p.x() - beside - size.width();
+                        const double y = above ? p.y() - beside * 0.5 - shift - size.height()
+                                               : p.y() + beside * 0.5 + shift;
+                        const QRectF box(QPointF(x, y), size);
+                        if (free(box)) {
+                            chosen = box;
+                            break;
+                        }
+                    }
+                    if (chosen)
+                        break;
                 }
             }
-            const double gap = units(1.5);
-            const double above = curveTop - gap - size.height();
-            const double below = curveBottom + gap;
-            const bool aboveFits = above >= top;
-            const bool belowFits = below + size.height() <= bottom;
-            // A mark in the upper half is a peak: its text goes above the curve if it can.
-            const bool upperHalf = p.y() < (top + bottom) / 2;
-            double yText =
-                (upperHalf ? aboveFits || !belowFits : !belowFits && aboveFits) ? above : below;
-            yText = std::clamp(yText, top + units(0.5), bottom - size.height() - units(0.5));
+            QRectF box = chosen.value_or(
+                QRectF(QPointF(rightFirst ? p.x() + beside : p.x() - beside - size.width(),
+                               p.y() - beside * 0.5 - size.height()),
+                       size));
             painter.setFont(markFont);
-            painter.drawText(QRectF(QPointF(x, yText), size), Qt::AlignLeft | Qt::AlignTop,
-                             chart.markText);
+            RichText::drawText(painter, box, Qt::AlignLeft | Qt::AlignTop, chart.markText);
+            placement.markTextMillimetres =
+                QRectF(millimetres(box.x()), millimetres(box.y()), millimetres(box.width()),
+                       millimetres(box.height()));
         }
         return placement;
     }
@@ -525,9 +816,9 @@ private:
 
         painter.setPen(Qt::black);
         painter.setFont(captionFont());
-        painter.drawText(unitsRect({x0, placed.rect.top(), width, caption}),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         tableCaption(table, placed.number, placed.continued));
+        RichText::drawText(painter, unitsRect({x0, placed.rect.top(), width, caption}),
+                           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                           tableCaption(table, placed.number, placed.continued));
         const double tableTop = placed.rect.top() + caption;
         double y = tableTop;
 
@@ -537,24 +828,20 @@ private:
         painter.setPen(Qt::black);
         painter.setFont(tableFont(true));
         for (std::size_t c = 0; c < std::min(columns, std::size_t(table.header.size())); ++c)
-            painter.drawText(cell(c, y + CellPadding, header - 2 * CellPadding),
-                             Qt::AlignCenter | Qt::TextWordWrap, table.header[qsizetype(c)]);
+            RichText::drawText(painter, cell(c, y + CellPadding, header - 2 * CellPadding),
+                               Qt::AlignCenter | Qt::TextWordWrap, table.header[qsizetype(c)]);
         y += header;
 
         for (std::size_t r = placed.rowBegin; r < placed.rowEnd; ++r) {
             const bool emphasised =
                 std::find(table.emphasisedRows.begin(), table.emphasisedRows.end(), r) !=
                 table.emphasisedRows.end();
-            if (emphasised) {
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(QColor(255, 240, 190));
-                painter.drawRect(unitsRect({x0, y, width, row}));
-            }
             painter.setPen(Qt::black);
             painter.setFont(tableFont(emphasised));
             const QStringList &cells = table.rows[r];
             for (std::size_t c = 0; c < std::min(columns, std::size_t(cells.size())); ++c)
-                painter.drawText(cell(c, y, row), cellAlignment(table, c), cells[qsizetype(c)]);
+                RichText::drawText(painter, cell(c, y, row), int(cellAlignment(table, c)),
+                                   cells[qsizetype(c)]);
             y += row;
             painter.setPen(pen(QColor(200, 200, 200), 0.15));
             painter.drawLine(QPointF(units(x0), units(y)), QPointF(units(x0 + width), units(y)));
@@ -571,6 +858,7 @@ private:
     const ReportDocument &m_document;
     QPdfWriter &m_writer;
     std::vector<std::vector<Placed>> m_pages;
+    std::vector<std::size_t> m_titlePages;
     double m_y = 0;
 };
 
@@ -611,6 +899,25 @@ QString ReportDocument::withMinusSign(QString number)
     return number;
 }
 
+QString ReportDocument::number(double value, int decimals)
+{
+    // -0.001 at two decimals would read "-0,00": a zero has no sign.
+    if (QString::number(std::abs(value), 'f', decimals).toDouble() == 0)
+        value = 0;
+    QString text = QString::number(value, 'f', decimals);
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return withMinusSign(text);
+}
+
+QString ReportDocument::escaped(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    return out;
+}
+
 void ReportDocument::addTitleBlock(const QString &heading, const QString &subtitle,
                                    const QDateTime &savedAt)
 {
@@ -623,6 +930,33 @@ void ReportDocument::addTitleBlock(const QString &heading, const QString &subtit
     addLine(QStringLiteral("Оценка: %1").arg(QString(12, QLatin1Char('_'))));
     addLine(QStringLiteral("Отчёт сохранён %1")
                 .arg(savedAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
+}
+
+void ReportDocument::addTitlePage(const TitlePage &page)
+{
+    m_blocks.emplace_back(page);
+}
+
+int ReportDocument::addSection(const QString &title)
+{
+    m_blocks.emplace_back(Text{title, TextStyle::Section, false, ++m_sections});
+    return m_sections;
+}
+
+void ReportDocument::addUnnumberedSection(const QString &title)
+{
+    m_blocks.emplace_back(Text{title, TextStyle::Section, true});
+}
+
+void ReportDocument::addParagraph(const QString &text)
+{
+    m_blocks.emplace_back(Text{text, TextStyle::Paragraph});
+}
+
+int ReportDocument::addFormula(const QString &text)
+{
+    m_blocks.emplace_back(Text{text, TextStyle::Formula, true, ++m_formulas});
+    return m_formulas;
 }
 
 void ReportDocument::addHeading(const QString &text)
@@ -642,21 +976,25 @@ void ReportDocument::addLine(const QString &text)
 
 void ReportDocument::addFigure(ReportChart chart)
 {
+    ++m_figures;
     m_blocks.emplace_back(FigureRow{{Figure(std::move(chart))}});
 }
 
 void ReportDocument::addFigure(ReportDrawing drawing)
 {
+    ++m_figures;
     m_blocks.emplace_back(FigureRow{{Figure(std::move(drawing))}});
 }
 
 void ReportDocument::addFigures(Figure left, Figure right)
 {
+    m_figures += 2;
     m_blocks.emplace_back(FigureRow{{std::move(left), std::move(right)}});
 }
 
 void ReportDocument::addTable(ReportTable table)
 {
+    ++m_tables;
     m_blocks.emplace_back(std::move(table));
 }
 

@@ -17,6 +17,12 @@
 
 class QPainter;
 
+// Every text the report draws (paragraphs, lines, formulas, headings, captions, a chart's labels,
+// mark and reference-line texts, table cells) may carry a little markup: <sub>…</sub> and
+// <sup>…</sup> drawn smaller, lowered or raised, yet still read in line in the PDF's text ("r0"
+// for r<sub>0</sub>); <b>…</b> and <i>…</i>; &lt; &gt; &amp; for those characters. Any other
+// "<" or "&" stands for itself, so plain text is drawn as it is.
+
 // A curve over a labelled abscissa, drawn as vectors: the ordinate gets round tick values that
 // cover the curve and its reference lines.
 struct ReportChart
@@ -28,9 +34,12 @@ struct ReportChart
     double xMax = 1;
     double xTick = 1; // a tick and its value at every xTick from xMin
     std::vector<QPointF> points;
-    std::optional<QPointF> mark; // a point circled on the curve, markText written beside it
+    // A point circled on the curve, markText written beside it in a quadrant around it that the
+    // curve and the reference lines leave free.
+    std::optional<QPointF> mark;
     QString markText;
-    // Dashed horizontal lines across the plot, each labelled at its right end.
+    // Dashed horizontal lines across the plot, each labelled inside the plot where the curve
+    // does not pass.
     struct ReferenceLine
     {
         double y;
@@ -46,6 +55,10 @@ struct ReportDrawing
     QString caption;
     QSizeF size;
     std::function<void(QPainter &painter, const QRectF &target)> paint;
+    // When set, the picture is drawn at exactly this scale, `size` times it in millimetres on the
+    // paper, centred in its place, so that its caption can state the scale; the caller makes sure
+    // that it fits the width (of half the page, beside another figure) and 90 mm of height.
+    std::optional<double> millimetresPerUnit = std::nullopt;
 };
 
 // A table that runs across as many pages as it needs, its header repeated on every page.
@@ -54,7 +67,7 @@ struct ReportTable
     QString caption; // above it: "Таблица N — caption", later pages "Продолжение таблицы N"
     QStringList header;
     std::vector<QStringList> rows;
-    std::vector<std::size_t> emphasisedRows; // drawn in bold on a tint
+    std::vector<std::size_t> emphasisedRows; // drawn in bold, as a printed page marks them
     // Relative widths of the columns (empty: all alike) and the alignment of their cells (empty
     // or missing: to the right, as numbers are read).
     std::vector<double> columnWeights;
@@ -73,6 +86,11 @@ struct ChartPlacement
     double yMin = 0;
     double yMax = 0;
     std::optional<QPointF> markMillimetres;
+    // Where the mark's text and each reference line's text were written, and the curve as drawn,
+    // all in millimetres of the page, so that a test can see what crosses what.
+    QRectF markTextMillimetres;
+    std::vector<QRectF> referenceTextMillimetres; // in the order of the lines
+    std::vector<QPointF> curveMillimetres;
 };
 struct PicturePlacement
 {
@@ -105,26 +123,51 @@ struct ReportMetadata
     QStringList keywords;
 };
 
+// The title page of a laboratory report: the fixed texts are the engine's, and what a student
+// fills in by hand (university, department, discipline, names, group, grade, city) stays a line
+// to write on.
+struct TitlePage
+{
+    QString topic;     // of the work, under «о лабораторной работе №6»
+    QDateTime savedAt; // its year at the foot of the page
+};
+
 // A printed report after ГОСТ 7.32, A4 portrait, built from what goes in it in reading order and
 // written as a PDF/A-1b file with its text embedded in one font with Cyrillic, so that it can be
 // selected, searched and copied. Margins: left 30 mm, right 15, top and bottom 20; text in
-// 12 pt, tables and axes smaller as the standard allows. Figures are numbered and captioned
-// below, centred; tables are numbered and captioned above, on the left. Blocks that do not fit
-// in what is left of a page start the next one; every page is numbered "стр. N из M" at the
-// bottom. No widgets: only QtGui's painter and PDF writer.
+// 12 pt at 1,5 lines, tables and axes smaller as the standard allows. Figures are numbered and
+// captioned below, centred; tables are numbered and captioned above, on the left. Blocks that do
+// not fit in what is left of a page start the next one, a table with at least its header and
+// three rows; every page but the title page bears its bare numeral centred at the bottom.
+// Numbers are printed with the decimal comma and the minus sign U+2212 whatever the locale.
+// No widgets: only QtGui's painter, text layout and PDF writer.
 class ReportDocument
 {
 public:
-    // decimalSeparator: of the tick values.
-    explicit ReportDocument(ReportMetadata metadata, QChar decimalSeparator = QLatin1Char('.'));
+    // decimalSeparator: of the tick values; the standard's comma unless a caller asks otherwise.
+    explicit ReportDocument(ReportMetadata metadata, QChar decimalSeparator = QLatin1Char(','));
 
+    // Page 1, counted but not numbered; the next block starts page 2.
+    void addTitlePage(const TitlePage &page);
     // The heading and subtitle, the lines a student and a teacher fill in by hand ("Выполнил(а)",
     // "Группа", "Проверил(а)", "Оценка") and "Отчёт сохранён" with the date and time.
     void addTitleBlock(const QString &heading, const QString &subtitle, const QDateTime &savedAt);
     void addHeading(const QString &text);
     void addSubheading(const QString &text);
-    // A paragraph of body text, wrapped to the width of the page.
+    // "N Title", bold, from the paragraph indent, numbered 1, 2, … in order; returns N.
+    int addSection(const QString &title);
+    // A section without a number, such as «Выводы», its heading centred.
+    void addUnnumberedSection(const QString &title);
+    // Body text: the first line indented 1,25 cm, justified.
+    void addParagraph(const QString &text);
+    // A line of body text without indent, wrapped to the width of the page, as in a list of data.
     void addLine(const QString &text);
+    // A formula centred on its own line, its number "(N)" at the right margin; returns N.
+    int addFormula(const QString &text);
+    // The number the next figure or table added will bear, so that the text can refer to it
+    // before it appears.
+    int nextFigureNumber() const { return m_figures + 1; }
+    int nextTableNumber() const { return m_tables + 1; }
     // A figure across the width of the page, or two side by side.
     void addFigure(ReportChart chart);
     void addFigure(ReportDrawing drawing);
@@ -139,6 +182,11 @@ public:
     static QString fontFamily();
     // The minus sign of printed numbers, U+2212, in place of a leading hyphen.
     static QString withMinusSign(QString number);
+    // A number as the report prints it: `decimals` places, the decimal comma, U+2212, and no
+    // sign on a zero.
+    static QString number(double value, int decimals);
+    // Text with "<", ">" and "&" written as the markup's entities, so that it draws as it is.
+    static QString escaped(const QString &text);
 
     // Round ticks that cover lo..hi: a step of 1, 2 or 5 times a power of ten, about five of
     // them; a range of one value is widened around it.
@@ -151,22 +199,27 @@ public:
     static Ticks roundTicks(double lo, double hi);
 
 private:
-    enum class TextStyle { Heading, Subheading, Body };
+    enum class TextStyle { Heading, Subheading, Body, Section, Paragraph, Formula };
     struct Text
     {
         QString text;
         TextStyle style;
         bool centred = false;
+        int number = 0; // of a section or a formula; 0: none
     };
     using Figure = std::variant<ReportChart, ReportDrawing>;
     struct FigureRow
     {
         std::vector<Figure> figures; // one or two
     };
-    using Block = std::variant<Text, FigureRow, ReportTable>;
+    using Block = std::variant<Text, FigureRow, ReportTable, TitlePage>;
     class Renderer;
 
     ReportMetadata m_metadata;
     QChar m_decimalSeparator;
     std::vector<Block> m_blocks;
+    int m_sections = 0;
+    int m_formulas = 0;
+    int m_figures = 0;
+    int m_tables = 0;
 };
