@@ -3,13 +3,12 @@
 #include "camanalysis.h"
 #include "cammechanism.h"
 #include "camprofile.h"
-#include "commandline.h"
 #include "designcheck.h"
 #include "diagrams.h"
-#include "engineshim.h"
 #include "inputdataform.h"
 #include "mechanismdrawing.h"
 #include "numbers.h"
+#include "programversion.h"
 #include "twipsmapper.h"
 
 #include <algorithm>
@@ -77,18 +76,29 @@ QString largestAngle(const DesignCheck::PressureAngle &a)
         .arg(AlphaMax, degrees(a.largestDegrees), angle(a.atDegrees), degrees(a.signedDegrees));
 }
 
-ReportChart diagram(const ValueTable::Data &table, QString caption, QString yLabel,
-                    double ValueTable::Row::*value)
+// The table's columns, in their order: the step, φ, s, v, a and α.
+const ValueTable::Column &column(std::size_t index)
+{
+    return ValueTable::columns()[index];
+}
+constexpr std::size_t AngleColumn = 1;
+constexpr std::size_t LiftColumn = 2;
+constexpr std::size_t VelocityColumn = 3;
+constexpr std::size_t AccelerationColumn = 4;
+constexpr std::size_t PressureAngleColumn = 5;
+
+// A column of the table over the angle of rotation, its axis titled as the column.
+ReportChart diagram(const ValueTable::Data &table, QString caption, const ValueTable::Column &shown)
 {
     ReportChart chart;
     chart.caption = std::move(caption);
-    chart.xLabel = QStringLiteral("φ, °");
-    chart.yLabel = std::move(yLabel);
+    chart.xLabel = ValueTable::documentAxisTitle(column(AngleColumn));
+    chart.yLabel = ValueTable::documentAxisTitle(shown);
     chart.xMin = 0;
     chart.xMax = Diagrams::LastStep * ValueTable::DegreesPerStep;
     chart.xTick = 90;
     for (const ValueTable::Row &row : table.rows)
-        chart.points.emplace_back(row.angleDegrees, row.*value);
+        chart.points.emplace_back(row.angleDegrees, shown.of(row));
     return chart;
 }
 
@@ -141,13 +151,13 @@ ReportDocument document(const Input &input)
     const ValueTable::Data &table = input.table;
     const QString topic = QStringLiteral("Кинематический анализ кулачкового механизма");
 
-    ShimDocument report({QStringLiteral("Лабораторная работа №6"),
-                         QStringLiteral("kamvel ") + programVersion(),
-                         topic,
-                         {QStringLiteral("кулачковый механизм"), QStringLiteral("толкатель"),
-                          QStringLiteral("угол давления"), QStringLiteral("дезаксиал"),
-                          QStringLiteral("лабораторная работа")}},
-                        DocumentNumber::DecimalSeparator);
+    ReportDocument report({QStringLiteral("Лабораторная работа №6"),
+                           QStringLiteral("kamvel ") + programVersion(),
+                           topic,
+                           {QStringLiteral("кулачковый механизм"), QStringLiteral("толкатель"),
+                            QStringLiteral("угол давления"), QStringLiteral("дезаксиал"),
+                            QStringLiteral("лабораторная работа")}},
+                          DocumentNumber::DecimalSeparator);
     report.addTitlePage({topic, input.savedAt});
 
     const CamMechanism cam = CamMechanism::of(table);
@@ -203,12 +213,12 @@ ReportDocument document(const Input &input)
             .arg(liftFormula)
             .arg(liftFigure)
             .arg(liftFigure + 2));
-    report.addFigure(diagram(table, QStringLiteral("Диаграмма перемещения толкателя"),
-                             QStringLiteral("s, твип"), &ValueTable::Row::lift));
+    report.addFigure(
+        diagram(table, QStringLiteral("Диаграмма перемещения толкателя"), column(LiftColumn)));
     report.addFigure(diagram(table, QStringLiteral("Диаграмма аналога скорости толкателя"),
-                             QStringLiteral("v, твип"), &ValueTable::Row::velocityAnalogue));
+                             column(VelocityColumn)));
     report.addFigure(diagram(table, QStringLiteral("Диаграмма аналога ускорения толкателя"),
-                             QStringLiteral("a, твип"), &ValueTable::Row::accelerationAnalogue));
+                             column(AccelerationColumn)));
 
     report.addSection(QStringLiteral("Угол давления"));
     const int labFigure = report.nextFigureNumber();
@@ -219,7 +229,7 @@ ReportDocument document(const Input &input)
             .arg(labFigure)
             .arg(largestAngle(check.lab), angle(allowed)));
     ReportChart pressure = diagram(table, QStringLiteral("Угол давления по таблице значений"),
-                                   QStringLiteral("α, °"), &ValueTable::Row::pressureAngleDegrees);
+                                   column(PressureAngleColumn));
     pressure.mark = QPointF(check.lab.atDegrees, check.lab.signedDegrees);
     pressure.markText = largestAngle(check.lab);
     pressure.referenceLines = {
@@ -418,12 +428,12 @@ ReportDocument document(const Input &input)
     ReportTable values;
     values.caption = QStringLiteral("Перемещение, аналоги скорости и ускорения толкателя, угол "
                                     "давления");
-    for (const ValueTable::Column &column : ValueTable::columns())
-        values.header.push_back(ValueTable::documentHeader(column));
+    for (const ValueTable::Column &c : ValueTable::columns())
+        values.header.push_back(ValueTable::documentHeader(c));
     for (const ValueTable::Row &row : table.rows) {
         QStringList cells;
-        for (const ValueTable::Column &column : ValueTable::columns())
-            cells.push_back(DocumentNumber::fixed(column.of(row), column.decimals));
+        for (const ValueTable::Column &c : ValueTable::columns())
+            cells.push_back(DocumentNumber::fixed(c.of(row), c.decimals));
         values.rows.push_back(std::move(cells));
     }
     values.columnWeights = {0.7, 1, 1.2, 1.2, 1.2, 1};

@@ -15,10 +15,10 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-// The figure's room on the page, millimetres: the width of the text, and a height that leaves
-// room on its page for the section's heading and paragraph.
+// The figure's room on the page, millimetres: the width of the text and the height the report
+// gives a figure drawn to scale.
 constexpr double RoomWidth = 165;
-constexpr double RoomHeight = 150;
+constexpr double RoomHeight = 90;
 
 // Sizes on the page, millimetres, whatever the scale: ГОСТ 2.303's lines (the solid main line
 // and the thin ones at about half of it), ГОСТ 2.304's smallest text, and the symbols of
@@ -32,16 +32,14 @@ constexpr double SupportDepth = 5;
 constexpr double SupportHalfWidth = 4.5;
 constexpr double HatchStep = 1.5;
 constexpr double HatchLength = 1.8;
-constexpr double GuideGap = 3;     // between the roller at the top of its stroke and the guide
-constexpr double GuideLength = 12; // of each of the guide's two sides
+constexpr double GuideGap = 1.5;  // between the roller at the top of its stroke and the guide
+constexpr double GuideLength = 7; // of each of the guide's two sides
 constexpr double GuideHalfWidth = 1.3;
-constexpr double RodBeyondGuide = 4;
-constexpr double DimensionGap = 7; // of a dimension line from what it measures
-constexpr double OmegaGap = 4;     // of the arrow ω outside the cam
-constexpr double Margin = 2;
-
-// The pitch curve every half degree, as the drawing takes it.
-constexpr int PitchPoints = 720;
+constexpr double RodBeyondGuide = 2;
+constexpr double DimensionGap = 6; // of a dimension line from what it measures
+constexpr double OmegaGap = 3;     // of the arrow ω outside the cam
+constexpr double Margin = 1;
+constexpr double CentreLineOvershoot = 1.5; // of a centre line past what it marks
 
 // A text's box on the page, for the figure's bounds: DejaVu Sans is about 0,62 of its height
 // wide for a letter, at most.
@@ -75,11 +73,10 @@ Layout layoutOf(const CamMechanism &cam, const CamProfile::Drawing &profile, dou
     Layout l;
     l.factor = factor;
     l.camReach = 0;
-    l.pitch.reserve(PitchPoints);
-    for (int i = 0; i < PitchPoints; ++i) {
-        const PlanePoint p = cam.pitchPoint(2 * Pi * i / PitchPoints);
-        l.pitch.emplace_back(p.x * mm * factor, p.y * mm * factor);
-        l.camReach = std::max(l.camReach, std::hypot(p.x, p.y) * mm * factor);
+    l.pitch.reserve(profile.centreCurve.size());
+    for (const PlanePoint &p : profile.centreCurve) {
+        l.pitch.emplace_back(p.x * factor, p.y * factor);
+        l.camReach = std::max(l.camReach, std::hypot(p.x, p.y) * factor);
     }
     for (const PlanePoint &p : profile.profile)
         l.profile.emplace_back(p.x * factor, p.y * factor);
@@ -92,33 +89,84 @@ Layout layoutOf(const CamMechanism &cam, const CamProfile::Drawing &profile, dou
     l.guideTop = l.guideBottom + GuideLength;
     l.rodTop = l.guideTop + RodBeyondGuide;
     l.side = cam.offset() >= 0 ? 1 : -1;
-    l.eLineY = l.rodTop + DimensionGap;
+    // Over the guide, beside the rod's end: the room the rod takes anyway.
+    l.eLineY = l.guideTop + 1.5;
     l.omegaRadius = l.camReach + OmegaGap;
     return l;
 }
 
-// The parts of the scheme whose text or symbols reach furthest.
+// The ω arc's ends and the angle of its letter, round the cam's centre, counter-clockwise.
+constexpr double OmegaFrom = 200 * Pi / 180;
+constexpr double OmegaTo = 245 * Pi / 180;
+constexpr double OmegaLetter = 222 * Pi / 180;
+// The direction of the leader of the link number 1, from the cam's centre.
+constexpr double CamLeader = -40 * Pi / 180;
+
+bool hasOffset(const Layout &l)
+{
+    return std::abs(l.roller.x()) > 1e-9;
+}
+// How far up the centre lines go: to the dimension e, or just over the rod without one.
+double centreLineTop(const Layout &l)
+{
+    return hasOffset(l) ? l.eLineY + CentreLineOvershoot : l.rodTop;
+}
+
+// Everything drawn, its texts at their own size.
 QRectF boundsOf(const Layout &l)
 {
-    QRectF box(QPointF(-l.omegaRadius, -l.omegaRadius), QPointF(l.omegaRadius, l.omegaRadius));
-    box |= QRectF(QPointF(-SupportHalfWidth - HatchLength, -l.omegaRadius - SupportDepth),
-                  QSizeF(2 * (SupportHalfWidth + HatchLength), 1));
-    // The follower, its guide with the hatching and the link number beside it.
+    // QRectF's union skips empty rectangles, and a point is one: the corners are kept here.
+    double left = 0, right = 0, bottom = 0, top = 0;
+    auto point = [&](double x, double y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    };
+    auto include = [&point](QRectF r) {
+        point(r.left(), r.top());
+        point(r.right(), r.bottom());
+    };
+    // The cam and the cross of its centre lines.
+    for (const QPointF &p : l.pitch)
+        point(p.x(), p.y());
+    const double cross = l.camReach + CentreLineOvershoot;
+    point(-cross, -cross);
+    point(cross, centreLineTop(l));
+    // ω and its letter, right of and under its anchor.
+    for (const double t : {OmegaFrom, (OmegaFrom + OmegaTo) / 2, OmegaTo})
+        point(l.omegaRadius * std::cos(t), l.omegaRadius * std::sin(t));
+    const QPointF omega((l.omegaRadius + 1.5) * std::cos(OmegaLetter),
+                        (l.omegaRadius + 1.5) * std::sin(OmegaLetter));
+    include(QRectF(omega - QPointF(textSize(1).width(), TextHeight), textSize(1)));
+    // The support under the pivot.
+    point(-SupportHalfWidth - HatchLength, -PivotRadius - SupportDepth - HatchLength);
+    // The number 1 on its leader, outside the cam.
+    const QPointF end((l.camReach + 3) * std::cos(CamLeader),
+                      (l.camReach + 3) * std::sin(CamLeader));
+    include(QRectF(end, QSizeF(3, TextHeight + 0.5)));
+    // The follower: the roller at both ends of its stroke, the rod and the hatched guide.
     const double x = l.roller.x();
-    box |= QRectF(QPointF(x - GuideHalfWidth - HatchLength - 8, l.roller.y() - l.rollerRadius),
-                  QPointF(x + GuideHalfWidth + HatchLength + 8, l.rodTop));
+    point(x - l.rollerRadius, l.roller.y() - l.rollerRadius);
+    point(x + l.rollerRadius, l.rollerTop.y() + l.rollerRadius);
+    point(x - GuideHalfWidth - HatchLength, l.rodTop);
+    point(x + GuideHalfWidth + HatchLength, l.rodTop);
+    // The number 2 on its leader, on the side away from the dimension h.
+    const double leader = x - l.side * 8;
+    include(QRectF(QPointF(leader, (l.roller.y() + l.rollerRadius + l.guideBottom) / 2),
+                   QSizeF(0, 3.5 + TextHeight)));
     // The dimension h beside the follower, its text outside it.
     const double hLine = x + l.side * (l.rollerRadius + DimensionGap);
     const double hText = hLine + l.side * (1 + textSize(1).width());
-    box |= QRectF(QPointF(std::min(hLine, hText), l.roller.y()),
-                  QPointF(std::max(hLine, hText) + 1, l.rollerTop.y()));
+    include(QRectF(QPointF(std::min(hLine, hText), l.roller.y()),
+                   QPointF(std::max(hLine, hText) + 0.5, l.rollerTop.y())));
     // The dimension e over the guide, its text above its line.
-    box |= QRectF(QPointF(std::min(0.0, x) - ArrowLength - 4, l.eLineY),
-                  QSizeF(std::abs(x) + 2 * ArrowLength + 8, TextHeight + 1.5));
-    // The ω at the lower left and the number 1 at the lower right, outside the cam.
-    box |= QRectF(QPointF(-l.omegaRadius - textSize(1).width() - 2, -l.omegaRadius - 5),
-                  QPointF(l.omegaRadius + 8, l.omegaRadius));
-    return box.adjusted(-Margin, -Margin, Margin, Margin);
+    if (hasOffset(l)) {
+        include(QRectF(QPointF(std::min(0.0, x) - ArrowLength - 3, l.eLineY),
+                       QPointF(std::max(0.0, x) + ArrowLength + 3 + textSize(1).width() + 1,
+                               l.eLineY + 1 + TextHeight)));
+    }
+    return QRectF(QPointF(left - Margin, bottom - Margin), QPointF(right + Margin, top + Margin));
 }
 
 // The painter's view of the figure: figure millimetres, y upwards, to painter units.
@@ -268,41 +316,22 @@ QString Scale::text() const
     return number(drawn) + QLatin1Char(':') + number(actual);
 }
 
-Scale scaleFor(double camRadiusMillimetres, double strokeMillimetres)
+Scheme schemeOf(const ValueTable::Data &table)
 {
     // ГОСТ 2.302's scales, from the largest.
     static constexpr std::array<Scale, 22> Scales{
         {{100, 1}, {50, 1}, {40, 1}, {20, 1},  {10, 1}, {5, 1},  {4, 1},  {2.5, 1},
          {2, 1},   {1, 1},  {1, 2},  {1, 2.5}, {1, 4},  {1, 5},  {1, 10}, {1, 15},
          {1, 20},  {1, 25}, {1, 40}, {1, 50},  {1, 75}, {1, 100}}};
-    // What does not grow with the scale: the guide above the cam, the dimensions, ω and the
-    // support round it.
-    constexpr double FixedWidth = 2 * (OmegaGap + 3 * TextHeight + Margin);
-    constexpr double FixedHeight = GuideGap + GuideLength + RodBeyondGuide + DimensionGap +
-                                   TextHeight + 2 * Margin + OmegaGap + SupportDepth + 3;
+    Scheme scheme{CamMechanism::of(table), CamProfile::drawingOf(table), Scales.back(), {}};
+    // The largest that fits, its symbols and texts counted at their own size.
     for (const Scale &scale : Scales) {
-        const double k = scale.factor();
-        if (2 * camRadiusMillimetres * k + FixedWidth <= RoomWidth &&
-            (2 * camRadiusMillimetres + strokeMillimetres) * k + FixedHeight <= RoomHeight)
-            return scale;
+        const QRectF bounds = boundsOf(layoutOf(scheme.cam, scheme.profile, scale.factor()));
+        scheme.scale = scale;
+        scheme.bounds = bounds;
+        if (bounds.width() <= RoomWidth && bounds.height() <= RoomHeight)
+            break;
     }
-    return Scales.back();
-}
-
-Scheme schemeOf(const ValueTable::Data &table)
-{
-    const CamMechanism cam = CamMechanism::of(table);
-    CamProfile::Drawing profile = CamProfile::drawingOf(table);
-    constexpr double mm = CamProfile::MillimetresPerTwip;
-    double reach = 0;
-    for (int i = 0; i < PitchPoints; ++i) {
-        const PlanePoint p = cam.pitchPoint(2 * Pi * i / PitchPoints);
-        reach = std::max(reach, std::hypot(p.x, p.y));
-    }
-    reach += cam.rollerRadius();
-    const Scale scale = scaleFor(reach * mm, cam.stroke() * mm);
-    Scheme scheme{cam, std::move(profile), scale, {}};
-    scheme.bounds = boundsOf(layoutOf(scheme.cam, scheme.profile, scale.factor()));
     return scheme;
 }
 
@@ -315,11 +344,11 @@ void paint(QPainter &painter, const QRectF &target, const Scheme &scheme)
 
     // The centre lines of the cam, thin dash-dot, the vertical one up to the dimension e.
     c.pen(ThinLine, Qt::DashDotLine);
-    const double cross = l.camReach + 2;
+    const double cross = l.camReach + CentreLineOvershoot;
     c.line({-cross, 0}, {cross, 0});
-    c.line({0, -cross}, {0, l.eLineY + 2});
+    c.line({0, -cross}, {0, centreLineTop(l)});
     // The follower's axis beyond the rod, and the pitch curve, dash-dot.
-    c.line({l.roller.x(), l.rodTop}, {l.roller.x(), l.eLineY + 2});
+    c.line({l.roller.x(), l.rodTop}, {l.roller.x(), centreLineTop(l)});
     c.polyline(l.pitch, true);
     // The base circle, thin.
     c.pen(ThinLine);
@@ -332,6 +361,18 @@ void paint(QPainter &painter, const QRectF &target, const Scheme &scheme)
     c.pen(MainLine);
     if (!l.profile.empty())
         c.polyline(l.profile, true);
+
+    // The cam's fixed pivot: the hinge at the centre on a hatched support below it. The
+    // follower is drawn over it, where a roller comes that near the centre.
+    c.pen(MainLine);
+    const QPointF base(0, -PivotRadius - SupportDepth);
+    c.line({-PivotRadius * 0.8, -PivotRadius * 0.6}, {-SupportHalfWidth * 0.5, base.y()});
+    c.line({PivotRadius * 0.8, -PivotRadius * 0.6}, {SupportHalfWidth * 0.5, base.y()});
+    c.line({-SupportHalfWidth, base.y()}, {SupportHalfWidth, base.y()});
+    c.pen(ThinLine);
+    c.hatch({-SupportHalfWidth, base.y()}, {SupportHalfWidth, base.y()}, {0, -1});
+    c.pen(MainLine);
+    c.disc({0, 0}, PivotRadius);
 
     // The follower: the rod from the roller up through its guide, the roller on the profile
     // with its hinge.
@@ -349,37 +390,26 @@ void paint(QPainter &painter, const QRectF &target, const Scheme &scheme)
         c.hatch(bottom, top, {s, 0});
     }
 
-    // The cam's fixed pivot: the hinge at the centre on a hatched support below it.
-    c.pen(MainLine);
-    const QPointF base(0, -PivotRadius - SupportDepth);
-    c.line({-PivotRadius * 0.8, -PivotRadius * 0.6}, {-SupportHalfWidth * 0.5, base.y()});
-    c.line({PivotRadius * 0.8, -PivotRadius * 0.6}, {SupportHalfWidth * 0.5, base.y()});
-    c.line({-SupportHalfWidth, base.y()}, {SupportHalfWidth, base.y()});
-    c.pen(ThinLine);
-    c.hatch({-SupportHalfWidth, base.y()}, {SupportHalfWidth, base.y()}, {0, -1});
-    c.pen(MainLine);
-    c.disc({0, 0}, PivotRadius);
-
     // ω: an arc outside the cam at its lower left, counter-clockwise.
     c.pen(ThinLine);
     {
         std::vector<QPointF> arc;
-        const double from = 200 * Pi / 180;
-        const double to = 245 * Pi / 180;
+        const double from = OmegaFrom;
+        const double to = OmegaTo;
         for (int i = 0; i <= 24; ++i) {
             const double t = from + (to - from) * i / 24;
             arc.emplace_back(l.omegaRadius * std::cos(t), l.omegaRadius * std::sin(t));
         }
         c.polyline(arc, false);
         c.arrowhead(arc.back(), {std::sin(to), -std::cos(to)});
-        const double t = 222 * Pi / 180;
+        const double t = OmegaLetter;
         c.text({(l.omegaRadius + 1.5) * std::cos(t), (l.omegaRadius + 1.5) * std::sin(t)},
                QStringLiteral("ω"), Qt::AlignRight | Qt::AlignTop);
     }
 
     // The link numbers on leaders: 1 from the profile at the lower right, 2 from the rod.
     {
-        const double t = -40 * Pi / 180;
+        const double t = CamLeader;
         const QPointF on = l.profile.empty()
                                ? QPointF(l.baseRadius * std::cos(t), l.baseRadius * std::sin(t))
                                : [&] {
@@ -438,7 +468,7 @@ void paint(QPainter &painter, const QRectF &target, const Scheme &scheme)
 
     // e: between the cam's vertical centre line and the follower's axis, over the guide. With no
     // offset the two are one line and there is nothing to dimension.
-    if (std::abs(x) > 1e-9) {
+    if (hasOffset(l)) {
         const double left = std::min(0.0, x);
         const double right = std::max(0.0, x);
         // Arrows inside a span too short for them go outside it, pointing in.
@@ -462,6 +492,8 @@ ReportDrawing drawing(const Scheme &scheme, const QString &caption)
     ReportDrawing figure;
     figure.caption = caption;
     figure.size = scheme.size();
+    // The scheme's units are the page's millimetres: the scale is the one of its layout.
+    figure.millimetresPerUnit = 1;
     figure.paint = [scheme](QPainter &painter, const QRectF &target) {
         paint(painter, target, scheme);
     };

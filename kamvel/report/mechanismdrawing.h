@@ -29,10 +29,6 @@ struct Scale
     QString text() const;
 };
 
-// The largest scale of ГОСТ 2.302 at which a cam of this size (the largest radius of its pitch
-// curve, millimetres) and the follower over it fit the figure's room on the page.
-Scale scaleFor(double camRadiusMillimetres, double strokeMillimetres);
-
 // The scheme laid out on the page, in millimetres of the figure: y grows upwards and the cam's
 // centre is `centre`. The cam's own points, in millimetres of the cam, go through `at`.
 struct Scheme
@@ -54,8 +50,9 @@ struct Scheme
     }
 };
 
-// The scheme of the table's cam. A radius not larger than the offset has no mechanism: the
-// run-time error of CamMechanism.
+// The scheme of the table's cam at the largest scale of ГОСТ 2.302 with which it fits the room
+// the report gives a figure drawn to scale. A radius not larger than the offset has no
+// mechanism: the run-time error of CamMechanism.
 Scheme schemeOf(const ValueTable::Data &table);
 
 // The scheme drawn into `target`, painter units, whose width stands for the scheme's width.

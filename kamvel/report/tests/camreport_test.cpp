@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace {
@@ -180,19 +181,25 @@ TEST_F(CamReportTest, ReadsAsTheLabReportOfTheData)
     // The settings of the animation are no data of the mechanism.
     EXPECT_FALSE(text.contains(QStringLiteral("цикл")));
 
-    // Every figure and the table are referred to before they appear.
+    // Every figure and the table are referred to before they appear: "рисунке 4", "рисунках
+    // 1–3", "рисунок 6 и 7".
+    std::map<int, qsizetype> firstReference;
+    const QRegularExpression reference(QStringLiteral("рисун[а-яё]* (\\d+)(?:(–| и )(\\d+))?"));
+    for (auto it = reference.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int from = m.captured(1).toInt();
+        const int to = m.captured(3).isEmpty() ? from : m.captured(3).toInt();
+        for (int n = from; n <= to; n += (m.captured(2) == QStringLiteral(" и ") ? to - from : 1)) {
+            firstReference.emplace(n, m.capturedStart());
+            if (to == from)
+                break;
+        }
+    }
     for (int figure = 1; figure <= 7; ++figure) {
         const qsizetype shown = text.indexOf(QStringLiteral("Рисунок %1 — ").arg(figure));
         ASSERT_GE(shown, 0) << figure;
-        const QRegularExpression reference(
-            QStringLiteral("рисун(ок|ке|ки|ках) (\\d+ (и|–) )?%1\\b|рисун(ок|ке|ках) \\d+–%1\\b|"
-                           "рисунках %2–\\d")
-                .arg(figure)
-                .arg(figure));
-        const QRegularExpressionMatch first = reference.match(text);
-        EXPECT_TRUE(first.hasMatch() && first.capturedStart() < shown)
-            << "figure " << figure << " at " << shown << ", referred to at "
-            << first.capturedStart();
+        ASSERT_TRUE(firstReference.count(figure)) << "figure " << figure << " never referred to";
+        EXPECT_LT(firstReference[figure], shown) << "figure " << figure;
     }
     EXPECT_LT(text.indexOf(QStringLiteral("в таблице 1")),
               text.indexOf(QStringLiteral("Таблица 1 — ")));
@@ -423,7 +430,11 @@ TEST_P(CamReportDataTest, DrawsTheMechanismAtTheStartOfTheCycle)
         const QPointF at = onPage(e + r * std::cos(t), y + r * std::sin(t));
         EXPECT_TRUE(near(page, at, 2, ink)) << "roller at " << degrees << "°";
     }
+    // A roller under 1,5 mm across its radius on the page is mostly its outline and its hinge.
+    const bool roomInside = r * twip * scheme.scale.factor() * placed >= 1.5;
     for (const double degrees : {60.0, 120.0}) {
+        if (!roomInside)
+            break;
         const double t = degrees * std::numbers::pi / 180;
         const QPointF at = onPage(e + 0.6 * r * std::cos(t), y + 0.6 * r * std::sin(t));
         EXPECT_TRUE(paper(page.pixel(at.toPoint()))) << "inside the roller at " << degrees << "°";
