@@ -589,6 +589,125 @@ private:
         painter.drawText(QPointF(units(x + cityLength + 2), units(baseline)), year);
     }
 
+    // How far from its marker a mark's text may stand before the axis is widened for it.
+    static constexpr double MarkTextNear = 4;
+
+    static QPointF chartPoint(const QRectF &plot, const ReportChart &chart, const Ticks &y,
+                              double xValue, double yValue)
+    {
+        return {plot.left() + plot.width() * (xValue - chart.xMin) / (chart.xMax - chart.xMin),
+                plot.bottom() - plot.height() * (yValue - y.lo) / (y.hi - y.lo)};
+    }
+
+    // Where a chart's texts inside its plot go, in painter units: each reference line's text
+    // along its line where the curve does not pass, the mark's text in a quadrant beside the
+    // mark that the curve, the lines and their texts leave free.
+    struct ChartTexts
+    {
+        std::vector<QPointF> curve;
+        std::vector<double> referenceYs;
+        std::vector<QRectF> referenceBoxes;
+        QRectF markBox;
+        double markDistance = 0; // from the marker to the nearest point of its text's box
+    };
+    ChartTexts placeChartTexts(const ReportChart &chart, const QRectF &plot, const Ticks &y,
+                               const QFont &labelFont, const QFont &markFont) const
+    {
+        ChartTexts texts;
+        const double left = plot.left();
+        const double right = plot.right();
+        const double top = plot.top();
+        const double bottom = plot.bottom();
+        texts.curve.reserve(chart.points.size());
+        for (const QPointF &point : chart.points)
+            texts.curve.push_back(chartPoint(plot, chart, y, point.x(), point.y()));
+        const double pad = units(0.8); // between a text and what it must not touch
+        auto clear = [&](const QRectF &box) {
+            return !crossesCurve(box.adjusted(-pad, -pad, pad, pad), texts.curve);
+        };
+        auto insidePlot = [&](const QRectF &box) {
+            return box.left() >= left && box.right() <= right && box.top() >= top &&
+                   box.bottom() <= bottom;
+        };
+
+        // First at the end away from the middle (the right for an upper line, the left for a
+        // lower one, where a curve that falls across the plot leaves room), then further along.
+        for (const ReportChart::ReferenceLine &line : chart.referenceLines) {
+            const double py = chartPoint(plot, chart, y, chart.xMin, line.y).y();
+            texts.referenceYs.push_back(py);
+            const QSizeF size = RichText::size(labelFont, &m_writer, line.text);
+            const bool upper = py < (top + bottom) / 2;
+            const double gap = units(0.6);
+            const double spanLeft = left + units(1);
+            const double spanRight = right - units(1) - size.width();
+            std::optional<QRectF> chosen;
+            constexpr int Positions = 24;
+            for (int k = 0; k <= Positions && !chosen; ++k) {
+                const double f = double(k) / Positions;
+                const double x = upper ? spanRight - f * (spanRight - spanLeft)
+                                       : spanLeft + f * (spanRight - spanLeft);
+                for (const bool above : {upper, !upper}) {
+                    const QRectF box(QPointF(x, above ? py - gap - size.height() : py + gap), size);
+                    if (insidePlot(box) && clear(box)) {
+                        chosen = box;
+                        break;
+                    }
+                }
+            }
+            texts.referenceBoxes.push_back(chosen.value_or(QRectF(
+                QPointF(upper ? spanRight : spanLeft, upper ? py - gap - size.height() : py + gap),
+                size)));
+        }
+
+        if (!chart.mark)
+            return texts;
+        const QPointF p = chartPoint(plot, chart, y, chart.mark->x(), chart.mark->y());
+        const QSizeF size = RichText::size(markFont, &m_writer, chart.markText);
+        auto free = [&](const QRectF &box) {
+            if (!insidePlot(box) || !clear(box))
+                return false;
+            for (const double py : texts.referenceYs) {
+                if (py >= box.top() - pad && py <= box.bottom() + pad)
+                    return false;
+            }
+            for (const QRectF &other : texts.referenceBoxes) {
+                if (other.adjusted(-pad, -pad, pad, pad).intersects(box))
+                    return false;
+            }
+            return true;
+        };
+        auto distance = [&p](const QRectF &box) {
+            const double dx = std::max({box.left() - p.x(), p.x() - box.right(), 0.0});
+            const double dy = std::max({box.top() - p.y(), p.y() - box.bottom(), 0.0});
+            return std::hypot(dx, dy);
+        };
+        const double beside = units(2.2);
+        const bool rightFirst = p.x() < (left + right) / 2;
+        // A mark in the upper half is a peak: its text goes above it if it can.
+        const bool aboveFirst = p.y() < (top + bottom) / 2;
+        // Beside the marker, or over or under it where the text is wider than the room beside.
+        auto boxAt = [&](bool toRight, bool above, double shift) {
+            double x = toRight ? p.x() + beside : p.x() - beside - size.width();
+            x = std::clamp(x, left + units(0.5), std::max(left, right - size.width() - units(0.5)));
+            const double yTop =
+                above ? p.y() - beside * 0.6 - shift - size.height() : p.y() + beside * 0.6 + shift;
+            return QRectF(QPointF(x, yTop), size);
+        };
+        std::optional<QRectF> chosen;
+        for (double shift = 0; shift <= bottom - top && !chosen; shift += units(0.5)) {
+            for (const bool toRight : {rightFirst, !rightFirst}) {
+                for (const bool above : {aboveFirst, !aboveFirst}) {
+                    const QRectF box = boxAt(toRight, above, shift);
+                    if (free(box) && (!chosen || distance(box) < distance(*chosen)))
+                        chosen = box;
+                }
+            }
+        }
+        texts.markBox = chosen.value_or(boxAt(rightFirst, aboveFirst, 0));
+        texts.markDistance = chosen ? distance(*chosen) : 1e9;
+        return texts;
+    }
+
     ChartPlacement paintChart(QPainter &painter, const ReportChart &chart, const QRectF &rect,
                               int page) const
     {
@@ -611,7 +730,35 @@ private:
             lo = std::min(lo, line.y);
             hi = std::max(hi, line.y);
         }
-        const Ticks y = roundTicks(lo, hi);
+        const double left = units(plot.left());
+        const double right = units(plot.right());
+        const double top = units(plot.top());
+        const double bottom = units(plot.bottom());
+        const double tick = units(1.5);
+        const QFont markFont = reportFont(9, true);
+
+        // The ticks, and where the texts inside the plot go on them: a mark that finds no free
+        // place beside it gets one more step of the axis on its side, where the curve is not.
+        Ticks y = roundTicks(lo, hi);
+        ChartTexts texts = placeChartTexts(
+            chart, QRectF(QPointF(left, top), QPointF(right, bottom)), y, labelFont, markFont);
+        if (chart.mark && texts.markDistance > units(MarkTextNear)) {
+            for (const bool below : {true, false}) {
+                const Ticks wider{below ? y.lo - y.step : y.lo, below ? y.hi : y.hi + y.step,
+                                  y.step};
+                ChartTexts tried =
+                    placeChartTexts(chart, QRectF(QPointF(left, top), QPointF(right, bottom)),
+                                    wider, labelFont, markFont);
+                if (tried.markDistance + units(0.5) < texts.markDistance) {
+                    texts = std::move(tried);
+                    y = wider;
+                }
+            }
+        }
+        auto at = [&](double xValue, double yValue) {
+            return chartPoint(QRectF(QPointF(left, top), QPointF(right, bottom)), chart, y, xValue,
+                              yValue);
+        };
         ChartPlacement placement;
         placement.page = page;
         placement.plotMillimetres = plot;
@@ -619,16 +766,10 @@ private:
         placement.xMax = chart.xMax;
         placement.yMin = y.lo;
         placement.yMax = y.hi;
-        auto at = [&](double xValue, double yValue) {
-            return QPointF(units(plot.left() +
-                                 plot.width() * (xValue - chart.xMin) / (chart.xMax - chart.xMin)),
-                           units(plot.bottom() - plot.height() * (yValue - y.lo) / (y.hi - y.lo)));
+        auto toMillimetres = [](const QRectF &box) {
+            return QRectF(millimetres(box.x()), millimetres(box.y()), millimetres(box.width()),
+                          millimetres(box.height()));
         };
-        const double left = units(plot.left());
-        const double right = units(plot.right());
-        const double top = units(plot.top());
-        const double bottom = units(plot.bottom());
-        const double tick = units(1.5);
 
         painter.setFont(labelFont);
         const int steps = int(std::lround((y.hi - y.lo) / y.step));
@@ -670,72 +811,27 @@ private:
             QRectF(units(rect.left()), units(rect.top()), units(rect.width()), units(labelHeight)),
             Qt::AlignLeft | Qt::AlignTop, chart.yLabel);
 
-        // The curve in painter units, which every text inside the plot keeps clear of.
-        std::vector<QPointF> curve;
-        curve.reserve(chart.points.size());
-        for (const QPointF &point : chart.points)
-            curve.push_back(at(point.x(), point.y()));
-        const double pad = units(0.8); // between a text and what it must not touch
-        auto clear = [&](const QRectF &box) {
-            return !crossesCurve(box.adjusted(-pad, -pad, pad, pad), curve);
-        };
-        auto insidePlot = [&](const QRectF &box) {
-            return box.left() >= left && box.right() <= right && box.top() >= top &&
-                   box.bottom() <= bottom;
-        };
-
-        // A reference line's text lies along it, above or below, where the curve does not pass:
-        // first at the end away from the middle (the right for an upper line, the left for a
-        // lower one, where a curve that falls across the plot leaves room), then further along.
-        std::vector<QRectF> referenceBoxes;
-        std::vector<double> referenceYs;
-        for (const ReportChart::ReferenceLine &line : chart.referenceLines) {
-            const double py = at(chart.xMin, line.y).y();
-            referenceYs.push_back(py);
-            const QSizeF size = RichText::size(labelFont, &m_writer, line.text);
-            const bool upper = py < (top + bottom) / 2;
-            const double gap = units(0.6);
-            const double spanLeft = left + units(1);
-            const double spanRight = right - units(1) - size.width();
-            std::optional<QRectF> chosen;
-            constexpr int Positions = 12;
-            for (int k = 0; k <= Positions && !chosen; ++k) {
-                const double f = double(k) / Positions;
-                const double x = upper ? spanRight - f * (spanRight - spanLeft)
-                                       : spanLeft + f * (spanRight - spanLeft);
-                for (const bool above : {upper, !upper}) {
-                    const QRectF box(QPointF(x, above ? py - gap - size.height() : py + gap), size);
-                    if (insidePlot(box) && clear(box)) {
-                        chosen = box;
-                        break;
-                    }
-                }
-            }
-            referenceBoxes.push_back(chosen.value_or(QRectF(
-                QPointF(upper ? spanRight : spanLeft, upper ? py - gap - size.height() : py + gap),
-                size)));
-        }
         for (std::size_t k = 0; k < chart.referenceLines.size(); ++k) {
             QPen dashed = pen(QColor(200, 0, 0), 0.3);
             dashed.setStyle(Qt::DashLine);
             painter.setPen(dashed);
-            painter.drawLine(QPointF(left, referenceYs[k]), QPointF(right, referenceYs[k]));
+            painter.drawLine(QPointF(left, texts.referenceYs[k]),
+                             QPointF(right, texts.referenceYs[k]));
             painter.setPen(QColor(200, 0, 0));
-            RichText::drawText(painter, referenceBoxes[k], Qt::AlignLeft | Qt::AlignTop,
+            painter.setFont(labelFont);
+            RichText::drawText(painter, texts.referenceBoxes[k], Qt::AlignLeft | Qt::AlignTop,
                                chart.referenceLines[k].text);
-            placement.referenceTextMillimetres.push_back(QRectF(
-                millimetres(referenceBoxes[k].x()), millimetres(referenceBoxes[k].y()),
-                millimetres(referenceBoxes[k].width()), millimetres(referenceBoxes[k].height())));
+            placement.referenceTextMillimetres.push_back(toMillimetres(texts.referenceBoxes[k]));
         }
 
         QPainterPath path;
-        for (std::size_t i = 0; i < curve.size(); ++i) {
+        for (std::size_t i = 0; i < texts.curve.size(); ++i) {
             if (i == 0)
-                path.moveTo(curve[i]);
+                path.moveTo(texts.curve[i]);
             else
-                path.lineTo(curve[i]);
+                path.lineTo(texts.curve[i]);
             placement.curveMillimetres.push_back(
-                QPointF(millimetres(curve[i].x()), millimetres(curve[i].y())));
+                QPointF(millimetres(texts.curve[i].x()), millimetres(texts.curve[i].y())));
         }
         painter.setPen(pen(QColor(0, 60, 200), 0.4));
         painter.setBrush(Qt::NoBrush);
@@ -747,55 +843,10 @@ private:
             const QColor markColour(160, 80, 0);
             painter.setPen(pen(markColour, 0.35));
             painter.drawEllipse(p, units(1.4), units(1.4));
-            const QFont markFont = reportFont(9, true);
-            const QSizeF size = RichText::size(markFont, &m_writer, chart.markText);
-            // In one of the four quadrants around the mark, the one towards the middle of the
-            // plot first, that neither the curve nor a reference line nor its text crosses; if
-            // none is free right beside the mark, the nearest free place above or below it.
-            auto free = [&](const QRectF &box) {
-                if (!insidePlot(box) || !clear(box))
-                    return false;
-                for (const double py : referenceYs) {
-                    if (py >= box.top() - pad && py <= box.bottom() + pad)
-                        return false;
-                }
-                for (const QRectF &other : referenceBoxes) {
-                    if (other.intersects(box))
-                        return false;
-                }
-                return true;
-            };
-            const double beside = units(2.2);
-            const bool rightFirst = p.x() < (left + right) / 2;
-            // A mark in the upper half is a peak: its text goes above it if it can.
-            const bool aboveFirst = p.y() < (top + bottom) / 2;
-            std::optional<QRectF> chosen;
-            const double step = units(1);
-            for (double shift = 0; shift <= bottom - top && !chosen; shift += step) {
-                for (const bool toRight : {rightFirst, !rightFirst}) {
-                    for (const bool above : {aboveFirst, !aboveFirst}) {
-                        const double x = toRight ? p.x() + beside : p.x() - beside - size.width();
-                        const double y = above ? p.y() - beside * 0.5 - shift - size.height()
-                                               : p.y() + beside * 0.5 + shift;
-                        const QRectF box(QPointF(x, y), size);
-                        if (free(box)) {
-                            chosen = box;
-                            break;
-                        }
-                    }
-                    if (chosen)
-                        break;
-                }
-            }
-            QRectF box = chosen.value_or(
-                QRectF(QPointF(rightFirst ? p.x() + beside : p.x() - beside - size.width(),
-                               p.y() - beside * 0.5 - size.height()),
-                       size));
             painter.setFont(markFont);
-            RichText::drawText(painter, box, Qt::AlignLeft | Qt::AlignTop, chart.markText);
-            placement.markTextMillimetres =
-                QRectF(millimetres(box.x()), millimetres(box.y()), millimetres(box.width()),
-                       millimetres(box.height()));
+            RichText::drawText(painter, texts.markBox, Qt::AlignLeft | Qt::AlignTop,
+                               chart.markText);
+            placement.markTextMillimetres = toMillimetres(texts.markBox);
         }
         return placement;
     }

@@ -9,6 +9,10 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 namespace {
 
 TEST(RoundTicksTest, CoverTheRangeWithAboutFiveRoundSteps)
@@ -63,6 +67,13 @@ protected:
     QTemporaryDir folder;
     RenderedReport report;
 };
+
+// The last non-blank line of a page's text.
+QString lastLine(const QString &text)
+{
+    const QStringList lines = text.trimmed().split(QLatin1Char('\n'));
+    return lines.back().trimmed();
+}
 
 ReportChart line(const QString &caption)
 {
@@ -120,10 +131,13 @@ TEST_F(ReportDocumentTest, ALongTableRunsOverPagesWithItsHeaderAndEveryPageIsNum
     }
     EXPECT_EQ(next, 150u);
 
+    // Each page ends with its bare numeral.
     for (int page = 1; page <= pages; ++page)
-        EXPECT_TRUE(tools->text(path, page, page)
-                        .contains(QStringLiteral("стр. %1 из %2").arg(page).arg(pages)))
+        EXPECT_TRUE(tools->text(path, page, page).trimmed().endsWith(QString::number(page)))
             << page;
+    // No part of the table stands with fewer than three rows.
+    for (const TablePlacement &part : report.tableParts)
+        EXPECT_GE(part.rowEnd - part.rowBegin, 3u) << part.page;
 
     // Figures numbered in reading order, the pair's two included.
     const QString all = PdfTools::simplified(tools->text(path, 1, pages));
@@ -134,6 +148,182 @@ TEST_F(ReportDocumentTest, ALongTableRunsOverPagesWithItsHeaderAndEveryPageIsNum
     // The drawing keeps its proportions.
     EXPECT_NEAR(report.pictures[0].millimetres.width(), 2 * report.pictures[0].millimetres.height(),
                 1e-6);
+}
+
+TEST_F(ReportDocumentTest, TitlePageSectionsFormulasAndMarkupReadBackAsText)
+{
+    ReportDocument document(
+        {QStringLiteral("Опыт"), QStringLiteral("опыт 1.0"), QStringLiteral("Проверка"), {}});
+    document.addTitlePage(
+        {QStringLiteral("Диаграммы опыта"), QDateTime(QDate(2025, 3, 14), QTime(9, 26))});
+    EXPECT_EQ(document.addSection(QStringLiteral("Цель работы")), 1);
+    const int figure = document.nextFigureNumber();
+    const int table = document.nextTableNumber();
+    document.addParagraph(
+        QStringLiteral("Радиус r<sub>0</sub> и угол α<sub>max</sub> &lt; 30°, x<sup>2</sup>, "
+                       "<b>жирно</b>, <i>наклонно</i>; a < b & c (см. рисунок %1 и таблицу %2).")
+            .arg(figure)
+            .arg(table));
+    EXPECT_EQ(document.addSection(QStringLiteral("Формулы")), 2);
+    EXPECT_EQ(document.addFormula(QStringLiteral("s = m·sin(φ/2)")), 1);
+    EXPECT_EQ(document.addFormula(QStringLiteral("α = arctan((s′ − e)/(s + d<sub>0</sub>))")), 2);
+    ReportChart chart = line(QStringLiteral("Прямая"));
+    chart.points = {{0, -0.5}, {1, 1.5}};
+    document.addFigure(chart);
+    EXPECT_EQ(document.nextFigureNumber(), figure + 1);
+    ReportTable values;
+    values.caption = QStringLiteral("Значения r<sub>0</sub>");
+    values.header = {QStringLiteral("φ<sub>1</sub>")};
+    values.rows = {{QStringLiteral("1")}};
+    document.addTable(values);
+    EXPECT_EQ(document.nextTableNumber(), table + 1);
+    document.addUnnumberedSection(QStringLiteral("Выводы"));
+    const QString path = write(document);
+
+    ASSERT_GE(report.pageCount, 2);
+    // Page 1: the fixed texts, the topic and the year, and no number.
+    const QString title = PdfTools::simplified(tools->text(path, 1, 1));
+    for (const char *text :
+         {"Министерство науки и высшего образования Российской Федерации", "ОТЧЁТ",
+          "о лабораторной работе №6", "Диаграммы опыта", "Выполнил(а)", "группа", "Проверил(а)",
+          "Оценка", "2025", "кафедра", "дисциплина", "город"})
+        EXPECT_TRUE(title.contains(QString::fromUtf8(text))) << text << "\n" << title.toStdString();
+    EXPECT_EQ(lastLine(tools->text(path, 1, 1)), QStringLiteral("город"));
+    // The body starts on page 2, which bears its numeral.
+    const QString body = tools->text(path, 2, report.pageCount);
+    const QString simple = PdfTools::simplified(body);
+    EXPECT_EQ(lastLine(tools->text(path, 2, 2)), QStringLiteral("2"));
+    const QString joined = QString(simple).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (const char *text :
+         {"1 Цель работы", "2 Формулы", "Выводы", "Радиус r0 и угол αmax < 30°, x2, жирно",
+          "a < b & c (см. рисунок 1 и таблицу 1)", "s = m·sin(φ/2) (1)",
+          "α = arctan((s′ − e)/(s + d0)) (2)", "Рисунок 1 — Прямая", "Таблица 1 — Значения r0",
+          "φ1", "−0,5", "1,5"})
+        EXPECT_TRUE(joined.contains(QString::fromUtf8(text))) << text << "\n"
+                                                              << joined.toStdString();
+    EXPECT_FALSE(body.contains(QLatin1Char('&')) && body.contains(QStringLiteral("&lt;")));
+    EXPECT_FALSE(body.contains(QStringLiteral("<sub>")));
+}
+
+// A table starts on the next page unless its header and three rows fit on this one, whatever is
+// left of the page above it.
+TEST_F(ReportDocumentTest, ATableKeepsItsHeaderAndThreeRowsTogether)
+{
+    for (int lines = 28; lines <= 40; ++lines) {
+        ReportDocument document(
+            {QStringLiteral("Опыт"), QStringLiteral("опыт 1.0"), QStringLiteral("Проверка"), {}});
+        for (int k = 0; k < lines; ++k)
+            document.addLine(QStringLiteral("Строка %1").arg(k));
+        ReportTable table;
+        table.caption = QStringLiteral("Короткая");
+        table.header = {QStringLiteral("n")};
+        for (int n = 0; n < 8; ++n)
+            table.rows.push_back({QString::number(n)});
+        document.addTable(table);
+        const RenderedReport rendered = document.render();
+        for (const TablePlacement &part : rendered.tableParts)
+            EXPECT_GE(part.rowEnd - part.rowBegin, 3u) << lines << " lines, page " << part.page;
+    }
+}
+
+TEST_F(ReportDocumentTest, ADrawingWithAScaleHasExactlyItsSizeOnThePaper)
+{
+    ReportDocument document(
+        {QStringLiteral("Опыт"), QStringLiteral("опыт 1.0"), QStringLiteral("Проверка"), {}});
+    ReportDrawing drawing{QStringLiteral("В масштабе 1:2"), QSizeF(150, 80),
+                          [](QPainter &painter, const QRectF &target) { painter.drawRect(target); },
+                          0.5};
+    document.addFigure(drawing);
+    document.addFigures(line(QStringLiteral("Рядом")), drawing);
+    const RenderedReport rendered = document.render();
+    ASSERT_EQ(rendered.pictures.size(), 2u);
+    for (const PicturePlacement &picture : rendered.pictures) {
+        EXPECT_NEAR(picture.millimetres.width(), 75, 1e-6);
+        EXPECT_NEAR(picture.millimetres.height(), 40, 1e-6);
+    }
+    // Centred in the width of the text, between the margins of 30 and 15 mm.
+    EXPECT_NEAR(rendered.pictures[0].millimetres.center().x(), 30 + (210 - 45) / 2.0, 1e-6);
+}
+
+// Whether a straight stroke from a to b passes through the box, sampled every 0,05 mm.
+bool strokeCrosses(const QRectF &box, QPointF a, QPointF b)
+{
+    const double length = QLineF(a, b).length();
+    const int steps = std::max(1, int(length / 0.05));
+    for (int k = 0; k <= steps; ++k) {
+        if (box.contains(a + (b - a) * (double(k) / steps)))
+            return true;
+    }
+    return false;
+}
+bool curveCrosses(const QRectF &box, const std::vector<QPointF> &curve)
+{
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        if (strokeCrosses(box, curve[i - 1], curve[i]))
+            return true;
+    }
+    return false;
+}
+
+// The mark's text lies beside its marker and neither the curve nor a reference line crosses it;
+// no reference line's text is crossed by the curve. Curves that pass where the texts would go
+// first: a pressure angle falling through its lower limit to its mark at the end, one rising
+// from its mark at the start through the upper limit, a peak between the limits.
+TEST_F(ReportDocumentTest, ChartTextsStayClearOfTheCurveAndTheLines)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<double(double)> curve;
+        double markAt;
+    };
+    const Case cases[] = {
+        {"falls to its mark",
+         [](double x) { return 25 * std::sin(x * M_PI / 360) - 36.7 * x / 360 * 1.5 + 0.0; }, 360},
+        {"rises from its mark", [](double x) { return -42.27 + 84.5 * x / 360; }, 0},
+        {"a peak", [](double x) { return 28 * std::sin(x * M_PI / 360); }, 180},
+        {"through both limits", [](double x) { return 42.27 * std::cos(x * M_PI / 180); }, 0},
+    };
+    for (const Case &c : cases) {
+        ReportDocument document(
+            {QStringLiteral("Опыт"), QStringLiteral("опыт 1.0"), QStringLiteral("Проверка"), {}});
+        ReportChart chart;
+        chart.caption = QStringLiteral("Угол давления");
+        chart.xLabel = QStringLiteral("φ, °");
+        chart.yLabel = QStringLiteral("α, °");
+        chart.xMax = 360;
+        chart.xTick = 90;
+        for (int x = 0; x <= 360; x += 4)
+            chart.points.push_back({double(x), c.curve(x)});
+        chart.mark = QPointF(c.markAt, c.curve(c.markAt));
+        chart.markText = QStringLiteral("|α|<sub>max</sub> = 36,70° при φ = 360° (α = −36,70°)");
+        chart.referenceLines = {{30, QStringLiteral("допускаемый угол 30°")},
+                                {-30, QStringLiteral("−30°")}};
+        document.addFigure(chart);
+        const RenderedReport rendered = document.render();
+        ASSERT_EQ(rendered.charts.size(), 1u);
+        const ChartPlacement &placed = rendered.charts[0];
+        const QRectF text = placed.markTextMillimetres;
+        ASSERT_FALSE(text.isEmpty()) << c.name;
+        EXPECT_FALSE(curveCrosses(text, placed.curveMillimetres)) << c.name;
+        EXPECT_TRUE(placed.plotMillimetres.contains(text)) << c.name;
+        // Beside the marker: its nearest corner within a few millimetres of it.
+        const QPointF mark = *placed.markMillimetres;
+        const double dx = std::max({text.left() - mark.x(), mark.x() - text.right(), 0.0});
+        const double dy = std::max({text.top() - mark.y(), mark.y() - text.bottom(), 0.0});
+        EXPECT_LT(std::hypot(dx, dy), 8.0) << c.name;
+        ASSERT_EQ(placed.referenceTextMillimetres.size(), 2u);
+        for (std::size_t k = 0; k < 2; ++k) {
+            const double y =
+                placed.plotMillimetres.bottom() - placed.plotMillimetres.height() *
+                                                      (chart.referenceLines[k].y - placed.yMin) /
+                                                      (placed.yMax - placed.yMin);
+            EXPECT_FALSE(text.top() <= y && y <= text.bottom()) << c.name << " line " << k;
+            const QRectF label = placed.referenceTextMillimetres[k];
+            EXPECT_FALSE(curveCrosses(label, placed.curveMillimetres)) << c.name << " label " << k;
+            EXPECT_FALSE(label.intersects(text)) << c.name << " label " << k;
+        }
+    }
 }
 
 } // namespace
