@@ -7,7 +7,9 @@
 namespace MsgBoxStyle {
 inline constexpr int OkOnly = 0;
 inline constexpr int OkCancel = 1;
+inline constexpr int YesNo = 4;
 inline constexpr int Critical = 16;
+inline constexpr int Question = 32;
 inline constexpr int Information = 64;
 } // namespace MsgBoxStyle
 
@@ -15,6 +17,8 @@ inline constexpr int Information = 64;
 namespace MsgBoxAnswer {
 inline constexpr int Ok = 1;
 inline constexpr int Cancel = 2;
+inline constexpr int Yes = 6;
+inline constexpr int No = 7;
 } // namespace MsgBoxAnswer
 
 // What a save dialog asks: it opens at proposedPath (a folder and a file name; a bare file name
@@ -69,8 +73,9 @@ QString programTitle();
 // The provider used when none is installed in its place: the program's real dialogs.
 void setStandardDialogProvider(DialogProvider *provider);
 
-// A modal message box; returns MsgBoxAnswer::Ok or MsgBoxAnswer::Cancel. Closing the box counts
-// as Cancel where there is one. An empty title shows the program's title.
+// A modal message box; returns MsgBoxAnswer::Ok or MsgBoxAnswer::Cancel, or for YesNo
+// MsgBoxAnswer::Yes or MsgBoxAnswer::No. Closing the box counts as Cancel where there is one,
+// and as No. An empty title shows the program's title.
 int MsgBox(const QString &text, int style = MsgBoxStyle::OkOnly, const QString &title = QString());
 
 // A modal one-line input box that starts empty. An empty title shows the program's title.

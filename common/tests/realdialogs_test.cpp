@@ -84,6 +84,33 @@ TEST(RealDialogs, MessageBoxStylesButtonsAndAnswers)
     });
     EXPECT_EQ(MsgBox(QStringLiteral("y=Sin(x)"), 0, QStringLiteral("y=cos(x)")), 1);
     EXPECT_EQ(icon, QMessageBox::NoIcon);
+
+    // A question: Да on Return, Нет on Escape and on the close button.
+    const struct
+    {
+        const char *name;
+        std::function<void(QWidget *)> answer;
+        int expected;
+    } questions[] = {
+        {"Return", [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Return); },
+         MsgBoxAnswer::Yes},
+        {"Escape", [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); },
+         MsgBoxAnswer::No},
+        {"close", [](QWidget *dialog) { dialog->close(); }, MsgBoxAnswer::No},
+    };
+    for (const auto &question : questions) {
+        SCOPED_TRACE(question.name);
+        buttons.clear();
+        whenDialogOpens([&](QWidget *dialog) {
+            look(dialog);
+            question.answer(dialog);
+        });
+        EXPECT_EQ(MsgBox(QStringLiteral("Сохранить?"), MsgBoxStyle::YesNo | MsgBoxStyle::Question,
+                         QStringLiteral("Чертёж кулачка")),
+                  question.expected);
+        EXPECT_EQ(buttons, (QStringList{"Да", "Нет"}));
+        EXPECT_EQ(icon, QMessageBox::Question);
+    }
 }
 
 TEST(RealDialogs, InputBoxStartsEmptyReturnsTheTextOrNothingOnCancel)

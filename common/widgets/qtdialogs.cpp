@@ -32,9 +32,21 @@ public:
         case MsgBoxStyle::Information:
             box.setIcon(QMessageBox::Information);
             break;
+        case MsgBoxStyle::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
         default:
             box.setIcon(QMessageBox::NoIcon);
             break;
+        }
+        if ((style & 0x0F) == MsgBoxStyle::YesNo) {
+            // Russian whatever translations are installed; Escape and the close button say No.
+            QPushButton *yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+            QPushButton *no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+            box.setDefaultButton(yes);
+            box.setEscapeButton(no);
+            box.exec();
+            return box.clickedButton() == yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No;
         }
         const bool withCancel = (style & 0x0F) == MsgBoxStyle::OkCancel;
         QPushButton *ok = box.addButton(QMessageBox::Ok);

@@ -245,9 +245,14 @@ Drawing drawingOf(const ValueTable::Data &data)
 
     drawing.radiusDimension = {{0, 0}, polar(drawing.baseCircle.radius, -45)};
     drawing.hasOffsetDimension = data.offset != 0;
-    drawing.offsetDimension = {{0, reach}, {axis, reach}, {0, reach}, false};
-    drawing.strokeDimension = {
-        {axis, lowest}, {axis, highest}, {axis + 3 * rollerRadius, lowest}, true};
+    // e above the cam between the centre line and the axis; h right of the roller, with room for
+    // its text between them.
+    drawing.offsetDimension = {
+        {0, reach}, {axis, reach}, {0, reach + 2 * CaptionTextHeight}, false};
+    drawing.strokeDimension = {{axis, lowest},
+                               {axis, highest},
+                               {axis + rollerRadius + 2 * CaptionTextHeight, lowest},
+                               true};
 
     drawing.lowerLeft = drawing.upperRight = {0, 0};
     for (const PlanePoint &point : drawing.centreCurve)
@@ -262,10 +267,11 @@ Drawing drawingOf(const ValueTable::Data &data)
     for (const PlanePoint &point : drawing.rotation.arc)
         includePoint(drawing, point);
     includeCircle(drawing, {drawing.rotation.label, CaptionTextHeight});
-    // The dimensions' texts stand beside their lines, a letter's height and a half away.
-    const double room = 1.5 * CaptionTextHeight;
-    includePoint(drawing, {drawing.offsetDimension.to.x, reach + room});
-    includePoint(drawing, {drawing.strokeDimension.lineAt.x + room, highest});
+    // The dimension lines with their extension lines, a letter's height beyond them.
+    if (drawing.hasOffsetDimension)
+        includePoint(drawing, {axis, drawing.offsetDimension.lineAt.y + CaptionTextHeight});
+    if (drawing.strokeDimension.length() > 0)
+        includePoint(drawing, {drawing.strokeDimension.lineAt.x + CaptionTextHeight, highest});
     return drawing;
 }
 
@@ -300,8 +306,17 @@ QStringList caption(const Drawing &drawing)
                  int((drawing.upperRight.x - drawing.lowerLeft.x) / CaptionLetterWidth));
     QStringList lines;
     for (const QString &sentence : sentences) {
-        QString line;
+        // "r0 = 550" stays on one line.
+        QStringList words;
         for (const QString &word : sentence.split(QLatin1Char(' '))) {
+            if (!words.isEmpty() &&
+                (word == QStringLiteral("=") || words.last().endsWith(QLatin1Char('='))))
+                words.last() += QLatin1Char(' ') + word;
+            else
+                words << word;
+        }
+        QString line;
+        for (const QString &word : words) {
             if (!line.isEmpty() && line.size() + 1 + word.size() > longest) {
                 lines << line;
                 line.clear();

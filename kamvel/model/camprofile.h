@@ -23,13 +23,13 @@ inline constexpr int CentreCurvePoints = 720;
 // How far the working profile may stray from the exact offset, in millimetres: the round arc at
 // a corner of the centre curve is drawn with chords that keep within it.
 inline constexpr double ProfileTolerance = 1e-4;
-// The caption's letters, in millimetres: the smallest height drafting allows (ГОСТ 2.304), a
-// generous width of one letter, and the distance from one line to the next.
+// The caption's letters, in millimetres: the capitals' height, the smallest drafting allows
+// (ГОСТ 2.304), a generous width of one letter, and the distance from one line to the next.
 inline constexpr double CaptionTextHeight = 2.5;
-inline constexpr double CaptionLetterWidth = 0.6 * CaptionTextHeight;
+inline constexpr double CaptionLetterWidth = 0.85 * CaptionTextHeight;
 inline constexpr double CaptionLineSpacing = 1.6 * CaptionTextHeight;
 // A caption line is wrapped at the drawing's width, but not below this many letters.
-inline constexpr int CaptionShortestLine = 40;
+inline constexpr int CaptionShortestLine = 36;
 
 struct Circle
 {

@@ -6,11 +6,16 @@
 WRITER (kamvel_camdrawing_files) writes cam.dxf and cam.svg for the default data and for one
 with an offset; this script checks them against its own computation of the cam:
 
-    dxf       ezdxf reads the DXF cleanly: layers, line types, units, the caption's Cyrillic, the
-              centre curve r0 + s(phi) and the working profile one roller radius inside it
-    svg       rsvg-convert renders the SVG at its size in mm with the profile where the formulas
-              put it; Inkscape, where installed, lists the layers
-    librecad  LibreCAD renders the DXF to PDF at 1:1 and the profile shows at its size
+    dxf       ezdxf reads the DXF and its audit repairs nothing: layers, line types, units, the
+              caption's Cyrillic and its size within the header's extents, a font ezdxf finds,
+              the centre curve of the offset follower (the roller's centre at (e, d + s(phi))
+              on the cam turned back by phi), the working profile one roller radius inside it,
+              the roller at phi = 0, the dimensions r0, e and h, the undercut stretches
+    svg       rsvg-convert renders the SVG at its size in mm with the profile, the roller and the
+              follower axis where the formulas put them; Inkscape, where installed, lists the
+              layers
+    librecad  LibreCAD renders the DXF to PDF at 1:1 and the profile shows at its size; the
+              caption's style names a LibreCAD font that has the Cyrillic letters
 
 A check whose program is missing exits with 77, which CTest reports as skipped. With
 CAMDRAWING_KEEP=FOLDER the files and their renderings stay in FOLDER.
@@ -29,19 +34,36 @@ MM_PER_TWIP = 25.4 / 1440
 ROLLER_TWIPS = 50
 ROLLER = ROLLER_TWIPS * MM_PER_TWIP
 LAYERS = {"ПРОФИЛЬ": "CONTINUOUS", "ЦЕНТРОВАЯ": "DASHDOT", "ОКРУЖНОСТЬ": "DASHED",
-          "ОСИ": "CONTINUOUS", "РОЛИК": "CONTINUOUS"}
-# The default texts, and a cam with its follower axis offset.
-DATA_SETS = [(550, 0, 500), (700, 200, 300)]
+          "ОСИ": "DASHDOT", "РОЛИК": "CONTINUOUS", "ПОДРЕЗ": "CONTINUOUS",
+          "РАЗМЕРЫ": "CONTINUOUS"}
+SVG_LAYERS = ("profile", "centre-curve", "base-circle", "axes", "roller", "undercut",
+              "dimensions")
+# The default texts, a cam with its follower axis offset, and an undercut cam.
+DATA_SETS = [(550, 0, 500), (700, 200, 300), (54, 0, 76)]
+UNDERCUT = {(54, 0, 76)}
+# The profile's line weight, in mm.
+PROFILE_LINE = 0.5
+# The caption's letters are at least 2,5 mm high (ГОСТ 2.304).
+TEXT_HEIGHT = 2.5
 
 
-def centre_curve(r0, m):
-    """r0 + s(phi) every half degree, s the sine law over half a turn of the law per turn."""
-    points = []
-    for k in range(720):
-        phi = math.radians(k / 2)
-        r = r0 + m * math.sin(phi / 2)
-        points.append((r * math.cos(phi) * MM_PER_TWIP, -r * math.sin(phi) * MM_PER_TWIP))
-    return points
+def pitch_point(r0, e, m, phi):
+    """The roller's centre (e, d + s) with s = m sin(phi / 2), on the cam turned back by phi."""
+    d = math.sqrt(r0 * r0 - e * e)
+    x, y = e, d + m * math.sin(phi / 2)
+    c, s = math.cos(phi), math.sin(phi)
+    return ((x * c + y * s) * MM_PER_TWIP, (-x * s + y * c) * MM_PER_TWIP)
+
+
+def centre_curve(r0, e, m):
+    """The pitch curve every half degree from phi = 0."""
+    return [pitch_point(r0, e, m, math.radians(k / 2)) for k in range(720)]
+
+
+def follower(r0, e, m):
+    """The roller's centre at phi = 0, its highest position and the axis x, in mm."""
+    d = math.sqrt(r0 * r0 - e * e)
+    return (e * MM_PER_TWIP, d * MM_PER_TWIP, (d + max(0, m)) * MM_PER_TWIP)
 
 
 def segment_distance(p, a, b):
@@ -78,8 +100,19 @@ def write_files(writer, folder, data):
     return os.path.join(folder, "cam.dxf"), os.path.join(folder, "cam.svg")
 
 
+def text_font():
+    """DejaVu Sans with capitals of 2,5 mm at 100 pixels a millimetre."""
+    from PIL import ImageFont
+
+    path = subprocess.run(["fc-match", "-f", "%{file}", "DejaVu Sans"], capture_output=True,
+                          text=True, check=True).stdout
+    return ImageFont.truetype(path, round(TEXT_HEIGHT / 0.729 * 100))
+
+
 def check_dxf(failures, path, data):
     import ezdxf
+    from ezdxf import bbox
+    from ezdxf.tools import fonts
 
     r0, e, m = data
     name = f"{r0}/{e}/{m}"
@@ -87,6 +120,7 @@ def check_dxf(failures, path, data):
     auditor = doc.audit()
     failures.check(not auditor.errors,
                    f"{name}: audit errors {[x.message for x in auditor.errors]}")
+    failures.check(not auditor.fixes, f"{name}: audit fixes {[x.message for x in auditor.fixes]}")
     failures.check(doc.dxfversion >= "AC1015", f"{name}: version {doc.dxfversion}")
     units = doc.header.get("$INSUNITS")
     failures.check(units == 4, f"{name}: $INSUNITS {units}")
@@ -108,10 +142,12 @@ def check_dxf(failures, path, data):
             and failures.check(len(centres) == 1 and centres[0].closed,
                                f"{name}: {len(centres)} centre curves")):
         return
+    # The dash-dot runs on across the centre curve's vertices (flag 128).
+    failures.check(centres[0].dxf.flags & 128, f"{name}: centre curve flags {centres[0].dxf.flags}")
     profile = [(x, y) for x, y in profiles[0].vertices()]
     centre = [(x, y) for x, y in centres[0].vertices()]
 
-    expected = centre_curve(r0, m)
+    expected = centre_curve(r0, e, m)
     failures.check(len(centre) == len(expected), f"{name}: {len(centre)} centre-curve points")
     worst = max(math.hypot(a[0] - b[0], a[1] - b[1]) for a, b in zip(centre, expected))
     failures.check(worst <= 1e-6, f"{name}: centre curve off by {worst} mm")
@@ -124,25 +160,81 @@ def check_dxf(failures, path, data):
                    f"{name}: profile vertices at {min(distances)}..{max(distances)} mm")
     nearest = min(distance_to_closed(c, profile) for c in centre)
     failures.check(nearest >= ROLLER - 1e-3, f"{name}: centre curve {nearest} mm from the profile")
-    corner = expected[0]
-    arc = [p for p in profile
-           if abs(math.hypot(p[0] - corner[0], p[1] - corner[1]) - ROLLER) <= 1e-3]
-    failures.check(len(arc) >= 3, f"{name}: {len(arc)} profile points round the corner")
+    if data not in UNDERCUT:
+        corner = expected[0]
+        arc = [p for p in profile
+               if abs(math.hypot(p[0] - corner[0], p[1] - corner[1]) - ROLLER) <= 1e-3]
+        failures.check(len(arc) >= 3, f"{name}: {len(arc)} profile points round the corner")
 
     circles = {c.dxf.layer: c for c in msp.query("CIRCLE")}
     base = circles.get("ОКРУЖНОСТЬ")
     failures.check(base is not None and abs(base.dxf.radius - r0 * MM_PER_TWIP) < 1e-9,
                    f"{name}: base circle")
     roller = circles.get("РОЛИК")
+    axis_x, start, _ = follower(r0, e, m)
     if failures.check(roller is not None, f"{name}: no roller"):
         x, y = roller.dxf.center.x, roller.dxf.center.y
-        failures.check(abs(roller.dxf.radius - ROLLER) < 1e-9 and abs(x - e * MM_PER_TWIP) < 1e-9
-                       and y > 0 and distance_to_closed((x, y), centre) < 1e-6,
+        failures.check(abs(roller.dxf.radius - ROLLER) < 1e-9 and abs(x - axis_x) < 1e-9
+                       and abs(y - start) < 1e-9,
                        f"{name}: roller at ({x}, {y}) r {roller.dxf.radius}")
+    axes = [line for line in msp.query('LINE[layer=="ОСИ"]')
+            if abs(line.dxf.start.x - axis_x) < 1e-9 and abs(line.dxf.end.x - axis_x) < 1e-9
+            and max(line.dxf.start.y, line.dxf.end.y) > start + ROLLER]
+    failures.check(axes, f"{name}: no follower axis at x = {axis_x} above the roller")
 
-    texts = " ".join(t.dxf.text for t in msp.query("TEXT"))
-    for part in (f"r0 = {r0}", f"e = {e}", f"увеличение {m}", "Масштаб", "мм"):
-        failures.check(part in texts, f"{name}: caption {texts!r} lacks {part!r}")
+    # The dimensions as DIMENSION entities, measured as a CAD program measures them.
+    measured = sorted((d.dxf.dimtype & 7, round(d.get_measurement(), 6))
+                      for d in msp.query("DIMENSION"))
+    wanted = sorted([(4, round(r0 * MM_PER_TWIP, 6))] +
+                    ([(0, round(abs(e) * MM_PER_TWIP, 6))] if e else []) +
+                    [(0, round(abs(m) * MM_PER_TWIP, 6))])
+    failures.check(measured == wanted, f"{name}: dimensions {measured}, expected {wanted}")
+    failures.check(all(d.dxf.layer == "РАЗМЕРЫ" for d in msp.query("DIMENSION")),
+                   f"{name}: a dimension off its layer")
+
+    undercut = msp.query('LWPOLYLINE[layer=="ПОДРЕЗ"]')
+    if data in UNDERCUT:
+        failures.check(len(undercut) > 0, f"{name}: no undercut stretches")
+        off = max((distance_to_closed(p, centre) for u in undercut for p in u.vertices()),
+                  default=0)
+        failures.check(off < 1e-4, f"{name}: undercut {off} mm off the centre curve")
+    else:
+        failures.check(len(undercut) == 0, f"{name}: {len(undercut)} undercut stretches")
+
+    texts = msp.query("TEXT")
+    # Letters beyond the code page are escaped as \\U+XXXX, which ezdxf's reader leaves as they are.
+    plain = lambda t: ezdxf.decode_dxf_unicode(t.plain_text())
+    caption = " ".join(plain(t) for t in texts)
+    for part in (f"r0 = {r0}", f"e = {e}", f"увеличение {m}", f"h = {abs(m)}", "Масштаб", "мм",
+                 "рассчитанное движение", "r0 + s при угле поворота"):
+        failures.check(part in caption, f"{name}: caption {caption!r} lacks {part!r}")
+    failures.check(("подрезан" in caption) == (data in UNDERCUT) and
+                   (data not in UNDERCUT or "ρmin" in caption),
+                   f"{name}: caption {caption!r} on the undercut")
+    failures.check(any(plain(t) == "ω" for t in texts), f"{name}: no ω")
+    failures.check(all(t.dxf.height >= TEXT_HEIGHT for t in texts),
+                   f"{name}: letters {sorted(set(t.dxf.height for t in texts))} mm high")
+    # Everything drawn lies within the header's extents, the caption included as DejaVu Sans
+    # sets it.
+    low, high = doc.header.get("$EXTMIN"), doc.header.get("$EXTMAX")
+    box = bbox.extents(e for e in msp if e.dxftype() != "TEXT")
+    failures.check(box.extmin.x >= low[0] - 0.01 and box.extmin.y >= low[1] - 0.01
+                   and box.extmax.x <= high[0] + 0.01 and box.extmax.y <= high[1] + 0.01,
+                   f"{name}: drawn {box.extmin}..{box.extmax}, extents {low}..{high}")
+    font = text_font()
+    for t in texts:
+        if t.dxf.halign != 0:
+            continue
+        x, y = t.dxf.insert.x, t.dxf.insert.y
+        right = x + font.getlength(plain(t)) / 100
+        failures.check(x >= low[0] - 0.01 and y - 0.25 * t.dxf.height >= low[1] - 0.01
+                       and right <= high[0] + 0.01 and y + t.dxf.height <= high[1] + 0.01,
+                       f"{name}: {plain(t)!r} to {right} mm, beyond the extents {low}..{high}")
+    # The caption's style names a font ezdxf finds, with Cyrillic.
+    style = doc.styles.get(texts[0].dxf.style)
+    face = fonts.get_font_face(style.dxf.font)
+    failures.check(style.dxf.font.lower().endswith(".ttf") and face.family == "DejaVu Sans",
+                   f"{name}: caption font {style.dxf.font!r} found as {face}")
     # The Cyrillic is in the code page the header names, as ezdxf decoded it.
     raw = open(path, "rb").read()
     failures.check("ПРОФИЛЬ".encode("cp1251") in raw and b"ANSI_1251" in raw,
@@ -191,14 +283,15 @@ def check_svg(failures, path, data, folder):
                    for dx in range(-3, 4) for dy in range(-3, 4))
 
     black = lambda c: max(c) < 120
-    # The profile one roller radius inside the smooth centre curve, at angles away from the corner.
-    for degrees in (45, 100, 180, 250, 300):
+    blue = lambda c: c[2] > 150 and c[0] < 120 and c[1] < 120
+    # The profile one roller radius inside the smooth centre curve, at angles away from the
+    # corner: the small undercut cam has no room for it.
+    for degrees in (() if data in UNDERCUT else (45, 100, 180, 250, 300)):
         phi = math.radians(degrees)
-        r = (r0 + m * math.sin(phi / 2)) * MM_PER_TWIP
-        dr = m * math.cos(phi / 2) / 2 * MM_PER_TWIP
-        x, y = r * math.cos(phi), -r * math.sin(phi)
-        # The tangent (dr cos - r sin, -(dr sin + r cos)); the inward normal points to the centre.
-        tx, ty = dr * math.cos(phi) - r * math.sin(phi), -(dr * math.sin(phi) + r * math.cos(phi))
+        x, y = pitch_point(r0, e, m, phi)
+        ax, ay = pitch_point(r0, e, m, phi - 1e-6)
+        bx, by = pitch_point(r0, e, m, phi + 1e-6)
+        tx, ty = bx - ax, by - ay
         length = math.hypot(tx, ty)
         nx, ny = -ty / length, tx / length
         if nx * x + ny * y > 0:
@@ -207,13 +300,27 @@ def check_svg(failures, path, data, folder):
                        f"{name}: no profile at {degrees} degrees")
         failures.check(not dark_near(x + 2 * ROLLER * nx, y + 2 * ROLLER * ny, black),
                        f"{name}: profile too far in at {degrees} degrees")
+    # The roller above the cam's centre on the axis x = e at phi = 0, and the axis on above it:
+    # a picture left unflipped in y has them below. (The small undercut cam is covered by the
+    # letters of its dimensions.)
+    axis_x, start, _ = follower(r0, e, m)
+    for side in (() if data in UNDERCUT else (-1, 1)):
+        failures.check(dark_near(axis_x + side * ROLLER, start, blue),
+                       f"{name}: no roller at ({axis_x + side * ROLLER}, {start})")
+        failures.check(not dark_near(axis_x + side * ROLLER, -start, blue),
+                       f"{name}: a roller at ({axis_x + side * ROLLER}, {-start})")
+    # The axis is dash-dot: along 1,5 mm of it some pixels are drawn, here just above the roller.
+    above = start + ROLLER + 0.2
+    failures.check(data in UNDERCUT or
+                   any(dark_near(axis_x, above + k * 0.1, blue) for k in range(16)),
+                   f"{name}: no follower axis at x = {axis_x} above {above}")
 
     if shutil.which("inkscape"):
         listing = subprocess.run(["inkscape", "--query-all", path], capture_output=True, text=True,
                                  check=True).stdout
         boxes = {line.split(",")[0]: [float(v) for v in line.split(",")[1:]]
                  for line in listing.splitlines() if line.count(",") == 4}
-        for layer in ("profile", "centre-curve", "base-circle", "axes", "roller"):
+        for layer in SVG_LAYERS if data in UNDERCUT else set(SVG_LAYERS) - {"undercut"}:
             failures.check(layer in boxes, f"{name}: Inkscape lists no layer {layer}")
         labels = open(path, encoding="utf-8").read()
         for label in LAYERS:
@@ -235,9 +342,15 @@ def profile_of(dxf):
 
 
 def check_librecad(failures, dxf, data, folder, profile):
+    import ezdxf
     from PIL import Image, ImageChops
 
     name = "{}/{}/{}".format(*data)
+    # LibreCAD takes a text's font by its style's name, from its own fonts.
+    style = ezdxf.readfile(dxf).modelspace().query("TEXT")[0].dxf.style
+    font = os.path.join("/usr/share/librecad/fonts", style + ".lff")
+    failures.check(os.path.exists(font) and "[#0416]" in open(font, encoding="utf-8").read(),
+                   f"{name}: the caption's style {style} is no LibreCAD font with Cyrillic")
     # Rendered twice at 1:1, with the profile and without it: what differs is the profile. The
     # second file is the first with the profile's entity cut out of its text, all else the same.
     lines = open(dxf, encoding="cp1251").read().split("\n")
@@ -272,7 +385,8 @@ def check_librecad(failures, dxf, data, folder, profile):
     drawn = ((box[2] - box[0]) / per_mm, (box[3] - box[1]) / per_mm)
     xs, ys = [p[0] for p in profile], [p[1] for p in profile]
     size = (max(xs) - min(xs), max(ys) - min(ys))
-    failures.check(all(abs(a - b) < 0.5 for a, b in zip(drawn, size)),
+    # Drawn with its line of 0,5 mm, half of it either side.
+    failures.check(all(abs(a - b - PROFILE_LINE) < 0.3 for a, b in zip(drawn, size)),
                    f"{name}: LibreCAD draws the profile {drawn} mm, it is {size} mm")
 
 

@@ -14,10 +14,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -151,6 +153,76 @@ TEST_P(CamDrawingSaveTest, RefusalsWriteNothing)
             EXPECT_TRUE(asked.text.contains(c.box->text)) << asked.text.toStdString();
             EXPECT_EQ(asked.style, c.box->style);
             EXPECT_EQ(asked.title, c.box->title);
+        }
+        EXPECT_TRUE(folderIsEmpty());
+    }
+}
+
+// An undercut cam brings a question before the save dialog: Да writes the drawing with its
+// undercut on ПОДРЕЗ and in the caption, Нет writes nothing. A cam with no material round its
+// centre is refused with the reason, before any dialog.
+TEST_P(CamDrawingSaveTest, UndercutAsksAndNoMaterialRefuses)
+{
+    const QByteArray undercutLayer = QStringEncoder("windows-1251")(QStringLiteral("ПОДРЕЗ"));
+    const QByteArray undercutCaption = QStringEncoder("windows-1251")(QStringLiteral("подрезан"));
+    const struct
+    {
+        const char *radius, *offset, *magnification;
+        int answer; // 0: refused with no question
+        const char *rhoMin;
+    } cases[] = {
+        {"54", "0", "76", MsgBoxAnswer::Yes, "49,6"},
+        {"54", "0", "76", MsgBoxAnswer::No, "49,6"},
+        {"60", "20", "100", MsgBoxAnswer::Yes, nullptr},
+        {"60", "20", "100", MsgBoxAnswer::No, nullptr},
+        {"1", "0", "100", 0, nullptr},
+        {"30", "20", "60", 0, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.radius) + "/" + c.offset + "/" + c.magnification + " answer " +
+                     std::to_string(c.answer));
+        controls.min_rad->setText(QString::fromUtf8(c.radius));
+        controls.txte->setText(QString::fromUtf8(c.offset));
+        // The magnification is the one the graphs were drawn with, the other texts as they stand;
+        // the cases need three presses, before the fourth would remind of the run.
+        if (controls.txtybel->text() != QString::fromUtf8(c.magnification) || &c == &cases[0]) {
+            controls.txtybel->setText(QString::fromUtf8(c.magnification));
+            controls.Графики->click();
+        }
+        dialogs.clear();
+        const QString name = QStringLiteral("подрез.dxf");
+        dialogs.answerMessage(c.answer == 0 ? MsgBoxAnswer::Ok : c.answer);
+        if (c.answer == MsgBoxAnswer::Yes)
+            dialogs.answerSaveFile(inFolder(name), DxfFilter);
+        choose();
+
+        ASSERT_EQ(dialogs.asked().size(), 1u);
+        const ScriptedDialogs::Asked &asked = dialogs.asked()[0];
+        EXPECT_EQ(asked.title, QStringLiteral("Чертёж кулачка"));
+        const std::string text = asked.text.toStdString();
+        if (c.answer == 0) {
+            EXPECT_EQ(asked.style, MsgBoxStyle::Information);
+            EXPECT_TRUE(asked.text.contains(QStringLiteral("нет материала вокруг центра"))) << text;
+        } else {
+            EXPECT_EQ(asked.style, MsgBoxStyle::YesNo | MsgBoxStyle::Question);
+            for (const char *part : {"подрезан", "ρmin = ", "R = 50", "при φ = ", "r0 не меньше",
+                                     "Сохранить чертёж с подрезом"})
+                EXPECT_TRUE(asked.text.contains(QString::fromUtf8(part))) << part << ": " << text;
+            if (c.rhoMin) {
+                EXPECT_TRUE(
+                    asked.text.contains(QStringLiteral("ρmin = ") + QString::fromUtf8(c.rhoMin)))
+                    << text;
+            }
+        }
+        EXPECT_EQ(dialogs.saveFilesAsked().size(), c.answer == MsgBoxAnswer::Yes ? 1u : 0u);
+        if (c.answer == MsgBoxAnswer::Yes) {
+            const QByteArray dxf = contents(name);
+            // An entity on ПОДРЕЗ, not only the layer's record, and the caption saying so.
+            const qsizetype entities = dxf.indexOf("ENTITIES");
+            ASSERT_GT(entities, 0);
+            EXPECT_GT(dxf.indexOf("  8\n" + undercutLayer, entities), entities);
+            EXPECT_GT(dxf.indexOf(undercutCaption, entities), entities);
+            QFile::remove(inFolder(name));
         }
         EXPECT_TRUE(folderIsEmpty());
     }

@@ -4,12 +4,15 @@
 #include "camdrawing.h"
 #include "camprofile.h"
 #include "camreport.h"
+#include "designcheck.h"
 #include "dialogs.h"
 #include "picturemenus.h"
 #include "programversion.h"
 #include "savefile.h"
 #include "valuetablecsv.h"
 #include "valuetablexlsx.h"
+
+#include <QLocale>
 
 namespace AnalysisExport {
 
@@ -70,13 +73,62 @@ bool saveReport(const CamAnalysis &analysis)
                                     [&input] { return CamReport::pdf(input); });
 }
 
+namespace {
+
+const QString CamDrawingTitle = QStringLiteral("Чертёж кулачка");
+
+QString tenths(double value)
+{
+    return QLocale(QLocale::Russian, QLocale::Russia).toString(value, 'f', 1);
+}
+
+// A cam whose working profile does not enclose its centre cannot be made: the user is told why,
+// and nothing is written.
+bool refusedWithoutWall(const DesignCheck::Result &check)
+{
+    if (check.wall.enclosesCentre)
+        return false;
+    MsgBox(QStringLiteral("Чертёж не сохранён: у кулачка нет материала вокруг центра. Рабочий "
+                          "профиль не охватывает ось вала (стенка r0 − R = %1 твипов), для этого "
+                          "нужен радиус r0 больше радиуса ролика R = %2.")
+               .arg(tenths(check.wall.thickness), tenths(CamRun::RollerRadius)),
+           MsgBoxStyle::Information, CamDrawingTitle);
+    return true;
+}
+
+// An undercut cam is written only when the user says so, having been told where the undercut
+// is and which radius avoids it.
+bool undercutDeclined(const DesignCheck::Result &check)
+{
+    if (!check.curvature.undercut)
+        return false;
+    QString text = QStringLiteral("Профиль кулачка подрезан: наименьший радиус кривизны "
+                                  "центрового профиля ρmin = %1 твипа при φ = %2° меньше радиуса "
+                                  "ролика R = %3.")
+                       .arg(tenths(check.curvature.smallestRadius),
+                            tenths(check.curvature.atDegrees), tenths(CamRun::RollerRadius));
+    if (check.radius.smallest)
+        text += QStringLiteral(" Подреза нет, и все условия проверки выполнены, при r0 не "
+                               "меньше %1.")
+                    .arg(tenths(*check.radius.smallest));
+    text += QStringLiteral("\n\nСохранить чертёж с подрезом (слой ПОДРЕЗ)?");
+    return MsgBox(text, MsgBoxStyle::YesNo | MsgBoxStyle::Question, CamDrawingTitle) !=
+           MsgBoxAnswer::Yes;
+}
+
+} // namespace
+
 bool saveCamDrawing(const CamAnalysis &analysis)
 {
-    if (refusedBeforeGraphs(analysis, QStringLiteral("Чертёж кулачка")))
+    if (refusedBeforeGraphs(analysis, CamDrawingTitle))
         return false;
-    // As for the table: texts the outline cannot be computed from are reported before the
-    // dialog opens.
-    const CamProfile::Drawing drawing = CamProfile::drawingOf(analysis.valueTable());
+    // As for the table: texts the cam cannot be computed from are reported before the dialog
+    // opens, and so are a cam that cannot be made and an undercut one.
+    const ValueTable::Data table = analysis.valueTable();
+    const CamProfile::Drawing drawing = CamProfile::drawingOf(table);
+    const DesignCheck::Result check = DesignCheck::check(table, analysis.pictureHeight());
+    if (refusedWithoutWall(check) || undercutDeclined(check))
+        return false;
     return saveThroughDialog(
         {QStringLiteral("Сохранить чертёж кулачка"), QStringLiteral("kamvel-кулачок.dxf"),
          QStringLiteral("Чертёж DXF (*.dxf);;Рисунок SVG (*.svg)"), QStringLiteral("dxf")},
