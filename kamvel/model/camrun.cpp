@@ -21,7 +21,7 @@ RunLayout runLayoutFor(double pictureWidth, double pictureHeight, const DiagramL
 
 double CamRun::centreLineReach(double largestLift, double minRadius)
 {
-    return largestLift + minRadius + 20;
+    return largestLift + minRadius + CamRun::CentreLineOverhang;
 }
 
 PressureGeometry pressureGeometry(double r0, double e)

@@ -25,8 +25,10 @@ inline constexpr double CentreMarkRadius = 30;
 inline constexpr double RollerRadius = 50;
 inline constexpr double PressureLineLength = 500;
 
-// How far the centre lines reach from the cam's centre, on the screen and on the drawing: past the
-// follower's highest point, the base radius and the largest lift, by 20 twips.
+// How far the centre lines reach beyond the outline they cross, on the screen and on the drawing.
+inline constexpr double CentreLineOverhang = 20;
+// The centre lines' reach from the cam's centre on the screen: past the outline's farthest point,
+// the base radius and the largest lift.
 double centreLineReach(double largestLift, double minRadius);
 
 } // namespace CamRun
