@@ -102,7 +102,7 @@ ReportChart diagram(const ValueTable::Data &table, QString caption, const ValueT
     return chart;
 }
 
-// A function of the cam's angle every 2° (the table's steps halved), as a chart over φ.
+// A function of the cam's angle at the table's steps, every 4°, as a chart over φ.
 template<typename Function> ReportChart camChart(QString caption, QString yLabel, Function f)
 {
     ReportChart chart;
@@ -112,8 +112,8 @@ template<typename Function> ReportChart camChart(QString caption, QString yLabel
     chart.xMin = 0;
     chart.xMax = 360;
     chart.xTick = 90;
-    for (int i = 0; i <= 180; ++i) {
-        const double phi = 2.0 * i;
+    for (int i = 0; i <= 90; ++i) {
+        const double phi = 4.0 * i;
         chart.points.emplace_back(phi, f(phi * std::numbers::pi / 180));
     }
     return chart;
@@ -361,8 +361,9 @@ ReportDocument document(const Input &input)
             QStringLiteral("При φ = 0 (= 360°) аналог скорости s′ скачком меняется с %1 "
                            "до %2 твип: жёсткий удар. Это свойство закона s = m·sin(φ/2) "
                            "по формуле (%3), а не размеров кулачка: скачок не зависит от %4 и e.")
-                .arg(value(impact.liftRate.before), signedValue(impact.liftRate.after), R0)
-                .arg(liftFormula);
+                .arg(value(impact.liftRate.before), signedValue(impact.liftRate.after))
+                .arg(liftFormula)
+                .arg(R0);
         break;
     case DesignCheck::Impact::Kind::Soft:
         impactText =
@@ -413,10 +414,12 @@ ReportDocument document(const Input &input)
         failures << QStringLiteral("не выполнено условие кривизны");
     if (!check.wall.enclosesCentre)
         failures << QStringLiteral("нет стенки вокруг вала");
-    report.addParagraph(check.passes() ? QStringLiteral("Кулачок удовлетворяет всем условиям.")
-                                       : QStringLiteral("Кулачок с этими данными не удовлетворяет "
-                                                        "условиям: %1.")
-                                             .arg(failures.join(QStringLiteral("; "))));
+    report.addParagraph(check.passes()
+                            ? QStringLiteral("Кулачок удовлетворяет условиям по углу давления, "
+                                             "кривизне профиля и стенке вокруг вала.")
+                            : QStringLiteral("Кулачок с этими данными не удовлетворяет "
+                                             "условиям: %1.")
+                                  .arg(failures.join(QStringLiteral("; "))));
 
     report.addFigures(std::move(camAngle), std::move(camCurvature));
 
