@@ -89,7 +89,7 @@ bool refusedWithoutWall(const DesignCheck::Result &check)
     if (check.wall.enclosesCentre)
         return false;
     MsgBox(QStringLiteral("Чертёж не сохранён: у кулачка нет материала вокруг центра. Рабочий "
-                          "профиль не охватывает ось вала (стенка r0 − R = %1 твипов), для этого "
+                          "профиль не охватывает ось вала (толщина стенки %1 твипа); для этого "
                           "нужен радиус r0 больше радиуса ролика R = %2.")
                .arg(tenths(check.wall.thickness), tenths(CamRun::RollerRadius)),
            MsgBoxStyle::Information, CamDrawingTitle);
