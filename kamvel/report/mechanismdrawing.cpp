@@ -64,6 +64,7 @@ struct Layout
     double rodTop;
     double side; // +1 where the dimensions beside the follower go to its right, else −1
     double eLineY;
+    double rodLeaderY;
     double omegaRadius;
 };
 
@@ -89,8 +90,12 @@ Layout layoutOf(const CamMechanism &cam, const CamProfile::Drawing &profile, dou
     l.guideTop = l.guideBottom + GuideLength;
     l.rodTop = l.guideTop + RodBeyondGuide;
     l.side = cam.offset() >= 0 ? 1 : -1;
-    // Over the guide, beside the rod's end: the room the rod takes anyway.
-    l.eLineY = l.guideTop + 1.5;
+    // Just over the rod's end, clear of the guide's hatching.
+    l.eLineY = l.rodTop + 1;
+    // The leader of the number 2 meets the rod between the roller's two positions, or over the
+    // upper one where they overlap.
+    l.rodLeaderY =
+        std::max((l.roller.y() + l.rollerTop.y()) / 2, l.roller.y() + l.rollerRadius + 0.5);
     l.omegaRadius = l.camReach + OmegaGap;
     return l;
 }
@@ -110,6 +115,19 @@ bool hasOffset(const Layout &l)
 double centreLineTop(const Layout &l)
 {
     return hasOffset(l) ? l.eLineY + CentreLineOvershoot : l.rodTop;
+}
+
+// Whether the dimension e is too short for its arrows inside it: they go outside, pointing in.
+bool offsetArrowsOutside(const Layout &l)
+{
+    return std::abs(l.roller.x()) <= 2 * ArrowLength + 1;
+}
+// The letter e stands beside its dimension line, on the side of the cam's centre line away from
+// the follower, so that it takes no height over the rod.
+QPointF offsetTextAnchor(const Layout &l)
+{
+    const double gap = offsetArrowsOutside(l) ? ArrowLength + 3.5 : 1;
+    return {-l.side * gap, l.eLineY};
 }
 
 // Everything drawn, its texts at their own size.
@@ -153,8 +171,7 @@ QRectF boundsOf(const Layout &l)
     point(x + GuideHalfWidth + HatchLength, l.rodTop);
     // The number 2 on its leader, on the side away from the dimension h.
     const double leader = x - l.side * 8;
-    include(QRectF(QPointF(leader, (l.roller.y() + l.rollerRadius + l.guideBottom) / 2),
-                   QSizeF(0, 3.5 + TextHeight)));
+    include(QRectF(QPointF(leader, l.rodLeaderY), QSizeF(0, 3.5 + TextHeight)));
     // The dimension h beside the follower, its text outside it.
     const double hLine = x + l.side * (l.rollerRadius + DimensionGap);
     const double hText = hLine + l.side * (1 + textSize(1).width());
@@ -162,9 +179,13 @@ QRectF boundsOf(const Layout &l)
                    QPointF(std::max(hLine, hText) + 0.5, l.rollerTop.y())));
     // The dimension e over the guide, its text above its line.
     if (hasOffset(l)) {
+        const QPointF anchor = offsetTextAnchor(l);
+        const double w = textSize(1).width();
         include(QRectF(QPointF(std::min(0.0, x) - ArrowLength - 3, l.eLineY),
-                       QPointF(std::max(0.0, x) + ArrowLength + 3 + textSize(1).width() + 1,
-                               l.eLineY + 1 + TextHeight)));
+                       QPointF(std::max(0.0, x) + ArrowLength + 3, l.eLineY)));
+        include(
+            QRectF(QPointF(l.side > 0 ? anchor.x() - w : anchor.x(), anchor.y() - TextHeight / 2),
+                   QSizeF(w, TextHeight)));
     }
     return QRectF(QPointF(left - Margin, bottom - Margin), QPointF(right + Margin, top + Margin));
 }
@@ -431,7 +452,7 @@ void paint(QPainter &painter, const QRectF &target, const Scheme &scheme)
         c.line(end, end + QPointF(3, 0));
         c.text(end + QPointF(1.5, 0.5), QStringLiteral("1"), Qt::AlignHCenter | Qt::AlignBottom);
 
-        const double y = (l.roller.y() + l.rollerRadius + l.guideBottom) / 2;
+        const double y = l.rodLeaderY;
         const double s = -l.side;
         const QPointF rod(x, y);
         const QPointF elbow(x + s * 5, y + 3);
@@ -471,17 +492,17 @@ void paint(QPainter &painter, const QRectF &target, const Scheme &scheme)
     if (hasOffset(l)) {
         const double left = std::min(0.0, x);
         const double right = std::max(0.0, x);
-        // Arrows inside a span too short for them go outside it, pointing in.
-        if (right - left > 2 * ArrowLength + 1) {
-            dimension(c, {left, l.eLineY}, {right, l.eLineY}, {(left + right) / 2, l.eLineY + 1},
-                      QStringLiteral("e"), Qt::AlignHCenter | Qt::AlignBottom);
+        const Qt::Alignment beside =
+            (l.side > 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        if (!offsetArrowsOutside(l)) {
+            dimension(c, {left, l.eLineY}, {right, l.eLineY}, offsetTextAnchor(l),
+                      QStringLiteral("e"), beside);
         } else {
             c.pen(ThinLine);
             c.line({left - ArrowLength - 3, l.eLineY}, {right + ArrowLength + 3, l.eLineY});
             c.arrowhead({left, l.eLineY}, {1, 0});
             c.arrowhead({right, l.eLineY}, {-1, 0});
-            c.text({right + ArrowLength + 1, l.eLineY + 1}, QStringLiteral("e"),
-                   Qt::AlignLeft | Qt::AlignBottom);
+            c.text(offsetTextAnchor(l), QStringLiteral("e"), beside);
         }
     }
     painter.restore();
