@@ -48,16 +48,17 @@ QString millimetres(double twips)
 {
     return DocumentNumber::fixed(twips * Twip::Millimetres, 2);
 }
-// A length of the drawing in twips with its millimetres beside it.
+// A length of the drawing in twips with its millimetres beside it, a number never parted from
+// its unit at the end of a line.
 QString length(double twips, int decimals = ValueDecimals)
 {
-    return QStringLiteral("%1 %2 (%3 мм)")
+    return QStringLiteral("%1\u00A0%2 (%3\u00A0мм)")
         .arg(DocumentNumber::fixed(twips, decimals), Twips, millimetres(twips));
 }
 // A length of the data as entered, every digit kept, as the table of values writes it.
 QString entered(double twips)
 {
-    return QStringLiteral("%1 %2 (%3 мм)")
+    return QStringLiteral("%1\u00A0%2 (%3\u00A0мм)")
         .arg(DocumentNumber::exact(twips), Twips, millimetres(twips));
 }
 QString sub(const QString &base, const QString &index)
@@ -182,8 +183,9 @@ ReportDocument document(const Input &input)
                        "в скобках — миллиметры кулачка при размере рисунка на экране.")
             .arg(Twip::inMillimetresText()));
     report.addParagraph(
-        QStringLiteral("%1 %2 = %3; %4 e = %5; увеличение диаграмм (наибольшее перемещение "
-                       "толкателя) m = %6; радиус ролика R = %7. Закон движения толкателя, "
+        QStringLiteral("%1 %2\u00A0=\u00A0%3; %4 e\u00A0=\u00A0%5; увеличение диаграмм "
+                       "(наибольшее перемещение толкателя) m\u00A0=\u00A0%6; радиус ролика "
+                       "R\u00A0=\u00A0%7. Закон движения толкателя, "
                        "как он задан в программе: %8.")
             .arg(Label2.captionText().trimmed(), R0, entered(table.minRadius),
                  Label3.captionText().trimmed().toLower(), entered(table.offset),
@@ -254,6 +256,10 @@ ReportDocument document(const Input &input)
     if (std::abs(table.offset) < 1e-9)
         report.addParagraph(QStringLiteral("Дезаксиала нет: ось толкателя проходит через центр "
                                            "кулачка, размер e не проставлен."));
+    if (!scheme.profile.undercut.empty())
+        report.addParagraph(QStringLiteral("Профиль подрезан: участки центрового профиля, где "
+                                           "его радиус кривизны меньше радиуса ролика, выделены "
+                                           "утолщённой линией."));
     if (scheme.profile.profile.empty())
         report.addParagraph(QStringLiteral("Ролик не оставляет материала кулачка: рабочего "
                                            "профиля нет, показан только центровой."));

@@ -51,13 +51,14 @@ QSizeF textSize(int characters)
 // What the scheme draws, in millimetres of the figure, y upwards from the cam's centre.
 struct Layout
 {
-    double factor;                // figure millimetres per cam millimetre
-    std::vector<QPointF> pitch;   // closed
-    std::vector<QPointF> profile; // closed, empty when the roller leaves no material
-    double baseRadius;            // r0
-    double camReach;              // the pitch curve's largest radius
-    QPointF roller;               // its centre at φ = 0, (e, d + s(0))
-    QPointF rollerTop;            // at the top of the stroke, (e, d + h)
+    double factor;                              // figure millimetres per cam millimetre
+    std::vector<QPointF> pitch;                 // closed
+    std::vector<QPointF> profile;               // closed, empty when the roller leaves no material
+    std::vector<std::vector<QPointF>> undercut; // the pitch curve's stretches under R
+    double baseRadius;                          // r0
+    double camReach;                            // the pitch curve's largest radius
+    QPointF roller;                             // its centre at φ = 0, (e, d + s(0))
+    QPointF rollerTop;                          // at the top of the stroke, (e, d + h)
     double rollerRadius;
     double guideBottom;
     double guideTop;
@@ -81,6 +82,11 @@ Layout layoutOf(const CamMechanism &cam, const CamProfile::Drawing &profile, dou
     }
     for (const PlanePoint &p : profile.profile)
         l.profile.emplace_back(p.x * factor, p.y * factor);
+    for (const std::vector<PlanePoint> &stretch : profile.undercut) {
+        std::vector<QPointF> &drawn = l.undercut.emplace_back();
+        for (const PlanePoint &p : stretch)
+            drawn.emplace_back(p.x * factor, p.y * factor);
+    }
     l.baseRadius = cam.minRadius() * mm * factor;
     l.rollerRadius = cam.rollerRadius() * mm * factor;
     const PlanePoint centre = cam.rollerCentre(0);
@@ -411,6 +417,14 @@ void paint(QPainter &painter, const QRectF &target, const Scheme &scheme)
         c.hatch(bottom, top, {s, 0});
     }
 
+    // Where the pitch curve bends tighter than the roller, the stretch of it that undercuts the
+    // profile, in a line twice the main one, over
+    // the roller that stands there.
+    c.pen(2 * MainLine);
+    for (const std::vector<QPointF> &stretch : l.undercut) {
+        if (stretch.size() > 1)
+            c.polyline(stretch, false);
+    }
     // ω: an arc outside the cam at its lower left, counter-clockwise.
     c.pen(ThinLine);
     {

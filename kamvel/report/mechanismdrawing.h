@@ -15,8 +15,9 @@ class QPainter;
 // after ГОСТ 2.770. The working profile solid, the pitch curve dash-dot, the base circle thin;
 // the cam's fixed pivot hatched with the arrow ω of its sense of rotation; the follower a
 // straight rod on its axis x = e in a hatched guide, its roller on the profile at s(0); link
-// numbers 1 and 2; the dimensions r0, e and h. The cam is drawn in millimetres at the size the
-// screen gives it, at a scale of ГОСТ 2.302, so that a reader can measure it with a ruler.
+// numbers 1 and 2; the dimensions r0, e and h; the stretches of the pitch curve that undercut
+// the profile, if any, in a line twice the main one. The cam is drawn in millimetres at the size
+// the screen gives it, at a scale of ГОСТ 2.302, so that a reader can measure it with a ruler.
 namespace MechanismDrawing {
 
 // The scale of the figure, drawn to cam: 2:1 is {2, 1}.

@@ -402,6 +402,11 @@ TEST_P(CamReportDataTest, DrawsTheMechanismAtTheStartOfTheCycle)
                                            "в положении φ = 0°, масштаб %1")
                                 .arg(scheme.scale.text());
     EXPECT_TRUE(text.contains(caption)) << text.toStdString();
+    // An undercut cam says where its figure shows the undercut; the others say nothing of it.
+    EXPECT_EQ(text.contains(QStringLiteral("Профиль подрезан: участки центрового профиля")),
+              !scheme.profile.undercut.empty());
+    EXPECT_EQ(a.name == std::string("undercut_radius54_magnification76"),
+              !scheme.profile.undercut.empty());
 
     ASSERT_EQ(report.rendered.pictures.size(), 1u);
     const PicturePlacement &placement = report.rendered.pictures[0];
