@@ -4,7 +4,6 @@
 #include "valuetable.h"
 
 #include <QByteArray>
-#include <QChar>
 #include <QDateTime>
 #include <QLocale>
 #include <QSizeF>
@@ -12,9 +11,11 @@
 
 class CamAnalysis;
 
-// kamvel's lab report: the title block, the data, the three diagrams and the pressure angle
-// drawn from the table of values, the mechanism of the same data drawn as vectors, the check of
-// the design against the allowed pressure angle and the table itself.
+// kamvel's lab report after ГОСТ 7.32: the title page, the aim of the work, the data and the law
+// as formulas, the three diagrams and the pressure angle drawn from the table of values as the
+// screen plots them, the mechanism as it is made (CamMechanism) drawn as a kinematic scheme, the
+// checks of the design with the cam's own pressure angle and curvature, the table itself and the
+// conclusions drawn from the checks.
 namespace CamReport {
 
 struct Input
@@ -24,7 +25,9 @@ struct Input
     ValueTable::Data table;
     QSizeF picture; // of the mechanism picture, twips: where a run puts the cam and the rod
     QDateTime savedAt;
-    QLocale locale; // the decimal separator follows the CSV's rule for it
+    // The locale of the save. A printed Russian report writes its numbers with the decimal comma
+    // whatever the locale; this is kept for what the program's own texts may need.
+    QLocale locale;
 };
 
 // The report of an analysis as it stands when it is saved: its table of values, made as the table
@@ -32,10 +35,6 @@ struct Input
 // else happens).
 Input inputOf(const CamAnalysis &analysis, const QDateTime &savedAt,
               const QLocale &locale = QLocale());
-
-// A number with a fixed count of decimals, trailing zeros kept, the given decimal separator and
-// the minus sign U+2212; what rounds to zero reads without a sign.
-QString fixedNumber(double value, int decimals, QChar decimalSeparator);
 
 ReportDocument document(const Input &input);
 inline QByteArray pdf(const Input &input)

@@ -255,7 +255,7 @@ TEST_P(KamvelExportMenuTest, ReportAfterGraphsAndARunIsAPdfOfTheAnalysis)
     if (!tools)
         GTEST_SKIP() << PdfTools::MissingReason;
     EXPECT_GE(tools->info(path, QStringLiteral("Pages")).toInt(), 1);
-    EXPECT_TRUE(tools->text(path, 1, 1).contains(QStringLiteral("Лабораторная работа №6")));
+    EXPECT_TRUE(tools->text(path, 1, 1).contains(QStringLiteral("о лабораторной работе №6")));
 }
 
 // Each refusal is told in its box, or by nothing for Cancel, and leaves nothing behind; texts

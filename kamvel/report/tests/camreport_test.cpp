@@ -1,8 +1,8 @@
 // kamvel's report as written for an analysis, read back with poppler's tools as a reader would:
-// its text, its fonts, its metadata and its pages as pictures, where the drawings are checked
-// against the formulas of the outline and the table.
-#include "camposition.h"
+// its text, its fonts, its metadata and its pages as pictures, where the charts are checked
+// against the table and the mechanism against the cam's own geometry.
 #include "camreport.h"
+#include "designcheck.h"
 #include "fakecamform.h"
 #include "fakepauseclock.h"
 #include "mechanismdrawing.h"
@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <map>
+#include <numbers>
 
 namespace {
 
@@ -33,6 +35,8 @@ struct Analysis
     const char *magnification;
     bool run;
     const char *radiusAfterGraphs; // typed after the graphs press, with no press after it
+    // Each conclusion as it reads, in its order; none where the data set checks the figures only.
+    std::vector<std::string> conclusions = {};
 };
 
 void PrintTo(const Analysis &a, std::ostream *out)
@@ -110,6 +114,13 @@ protected:
     std::optional<PdfTools> tools;
 };
 
+// The text of the whole report as one line: paragraphs read however they were wrapped.
+QString joined(const PdfTools &tools, const QString &path, int pages)
+{
+    return PdfTools::simplified(tools.text(path, 1, pages))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 TEST_F(CamReportTest, ReadsAsTheLabReportOfTheData)
 {
     const int pages = s_report->rendered.pageCount;
@@ -118,46 +129,98 @@ TEST_F(CamReportTest, ReadsAsTheLabReportOfTheData)
     EXPECT_EQ(tools->info(path(), QStringLiteral("Title")),
               QStringLiteral("Лабораторная работа №6"));
 
-    const QString first = PdfTools::simplified(tools->text(path(), 1, 1));
+    // The title page: what the program knows, and lines for what a student writes by hand.
+    const QString title = PdfTools::simplified(tools->text(path(), 1, 1));
     for (const char *line :
-         {"Лабораторная работа №6", "Кинематический анализ кулачкового механизма",
-          "Выполнил(а): ____", "Группа: ____", "Проверил(а): ____", "Оценка: ____",
-          "Отчёт сохранён 14.03.2025 09:26", "1 твип = 1/1440 дюйма",
-          "Минимальный радиус кулачка r0 = 550 твип", "Дезаксиал e = 0 твип", "m = 500 твип",
-          "Закон движения толкателя: y=Sin(x)", "s, твип", "v, твип",
-          "Рисунок 1 — Диаграмма перемещения толкателя",
-          "Рисунок 2 — Диаграмма аналога скорости толкателя"})
-        EXPECT_TRUE(first.contains(QString::fromUtf8(line))) << line << "\n" << first.toStdString();
-    // The settings of the animation are no data of the mechanism.
-    EXPECT_FALSE(first.contains(QStringLiteral("цикл")));
+         {"Министерство науки и высшего образования Российской Федерации", "ОТЧЁТ",
+          "о лабораторной работе №6", "Кинематический анализ кулачкового механизма", "Выполнил",
+          "Проверил", "2025"})
+        EXPECT_TRUE(title.contains(QString::fromUtf8(line))) << line << "\n" << title.toStdString();
+    EXPECT_FALSE(title.contains(QStringLiteral("Цель работы")));
 
+    // The sections in their order, numbered, the conclusions last.
     const QString all = PdfTools::simplified(tools->text(path(), 1, pages));
-    for (const char *line :
-         {"a, твип", "α, °", "Рисунок 3 — Диаграмма аналога ускорения толкателя",
-          "Рисунок 4 — Угол давления", "допускаемый угол 30°", "Рисунок 5 — Кулачковый механизм",
-          "Таблица 1 — Перемещение", "Продолжение таблицы 1",
-          // Two decimals kept, the minus sign; s(90) and a(90) are 500 · sin π of the law's π.
-          "\n0 0 0,00 500,00 0,00 42,27\n", "\n90 360 0,00 −500,00 0,00 −42,27\n",
-          "\n1 4 17,45 499,70 −17,45 41,37\n",
-          "Наибольший по модулю угол давления: α max = 42,27° при φ = 0°"})
-        EXPECT_TRUE(all.contains(QString::fromUtf8(line))) << line << "\n" << all.toStdString();
-    // A paragraph read as one line, however it was wrapped.
-    const QString joined = QString(all).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    EXPECT_TRUE(
-        joined.contains(QStringLiteral("Допускаемый угол давления 30° превышен; наименьший "
-                                       "радиус кулачка, при котором он не превышен: 866,1 твип")))
-        << joined.toStdString();
+    qsizetype at = 0;
+    for (const char *heading :
+         {"\n1 Цель работы\n", "\n2 Исходные данные\n", "\n3 Диаграммы\n", "\n4 Угол давления\n",
+          "\n5 Механизм и профиль кулачка\n", "\n6 Проверка конструкции\n", "\nВыводы\n"}) {
+        const qsizetype next = all.indexOf(QString::fromUtf8(heading), at);
+        EXPECT_GT(next, at) << heading;
+        at = std::max(at, next);
+    }
 
-    // Every page numbered, and the table's header on every page the table runs over.
+    const QString text = joined(*tools, path(), pages);
+    for (const char *line :
+         {// The data with their units, millimetres beside twips, and the law as formulas, each
+          // numbered.
+          "1 твип = 1/1440 дюйма ≈ 0,017639 мм",
+          "Минимальный радиус кулачка r0 = 550 твип (9,70 мм)", "дезаксиал e = 0 твип (0,00 мм)",
+          "m = 500 твип (8,82 мм)", "R = 50 твип (0,88 мм)", "y=Sin(x)",
+          "s = m·sin x = m·sin(φ/2), (1)", "v = ds/dx = m·cos x, (2)",
+          "s′ = ds/dφ = (m/2)·cos(φ/2) = v/2. (4)", "α = arctan((s′ − e)/(s + d))",
+          // The lab's chart as the screen plots it, its largest |α| with its sign.
+          "Рисунок 4 — Угол давления по таблице значений",
+          "|α|max = 42,27° при φ = 0° (α = 42,27°)", "допускаемый угол 30°",
+          "Рисунок 5 — Кинематическая схема кулачкового механизма в положении φ = 0°, масштаб 2:1",
+          // Each check a number with where it occurs.
+          "Угол давления кулачка: |α|max = 24,44° при φ = 0° (α = 24,44°); допускаемый угол 30° "
+          "не превышен",
+          "v = ds/dx = 2·ds/dφ", "ρmin = 515,83 твип (9,10 мм) при φ = 0°", "подреза нет",
+          "Стенка вокруг вала r0 − R = 500,00 твип (8,82 мм)",
+          "скачком меняется с −250,00 до +250,00 твип: жёсткий удар. Это свойство закона s = "
+          "m·sin(φ/2) по формуле (1), а не размеров кулачка: скачок не зависит от r0 и e.",
+          "r0 = 433,1 твип (7,64 мм); его определяет угол давления",
+          "Кулачок удовлетворяет условиям по углу давления, кривизне профиля и стенке вокруг вала.",
+          "Таблица 1 — Перемещение, аналоги скорости и ускорения толкателя, угол давления",
+          "Продолжение таблицы 1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    // The table as the table of values holds it: two decimals kept, the minus sign; s(90) and
+    // a(90) are 500 · sin π of the law's π.
+    for (const char *row : {"\n0 0 0,00 500,00 0,00 42,27\n", "\n90 360 0,00 −500,00 0,00 −42,27\n",
+                            "\n1 4 17,45 499,70 −17,45 41,37\n"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(row))) << row;
+    // The settings of the animation are no data of the mechanism.
+    EXPECT_FALSE(text.contains(QStringLiteral("цикл")));
+
+    // Every figure and the table are referred to before they appear: "рисунке 4", "рисунках
+    // 1–3", "рисунок 6 и 7".
+    std::map<int, qsizetype> firstReference;
+    const QRegularExpression reference(QStringLiteral("рисун[а-яё]* (\\d+)(?:(–| и )(\\d+))?"));
+    for (auto it = reference.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int from = m.captured(1).toInt();
+        const int to = m.captured(3).isEmpty() ? from : m.captured(3).toInt();
+        for (int n = from; n <= to; n += (m.captured(2) == QStringLiteral(" и ") ? to - from : 1)) {
+            firstReference.emplace(n, m.capturedStart());
+            if (to == from)
+                break;
+        }
+    }
+    for (int figure = 1; figure <= 7; ++figure) {
+        const qsizetype shown = text.indexOf(QStringLiteral("Рисунок %1 — ").arg(figure));
+        ASSERT_GE(shown, 0) << figure;
+        ASSERT_TRUE(firstReference.count(figure)) << "figure " << figure << " never referred to";
+        EXPECT_LT(firstReference[figure], shown) << "figure " << figure;
+    }
+    EXPECT_LT(text.indexOf(QStringLiteral("в таблице 1")),
+              text.indexOf(QStringLiteral("Таблица 1 — ")));
+
+    // The title page counts but bears no number; every other page its bare numeral, centred at
+    // the foot; the table's header on every page it runs over.
+    EXPECT_FALSE(QRegularExpression(QStringLiteral("\\n\\s*1\\s*$")).match(title).hasMatch())
+        << title.toStdString();
     int tablePages = 0;
-    for (int page = 1; page <= pages; ++page) {
-        const QString text = PdfTools::simplified(tools->text(path(), page, page));
-        EXPECT_TRUE(text.contains(QStringLiteral("стр. %1 из %2").arg(page).arg(pages))) << page;
-        if (text.contains(QStringLiteral("\n1 4 ")) || text.contains(QStringLiteral("\n90 360 ")) ||
-            text.contains(QStringLiteral("\n50 200 "))) {
+    for (int page = 2; page <= pages; ++page) {
+        const QString layout = tools->text(path(), page, page).trimmed();
+        const QString last = layout.section(QLatin1Char('\n'), -1).trimmed();
+        EXPECT_EQ(last, QString::number(page)) << "page " << page;
+        EXPECT_FALSE(layout.contains(QStringLiteral("стр."))) << page;
+        const QString t = PdfTools::simplified(layout);
+        if (t.contains(QStringLiteral("\n1 4 ")) || t.contains(QStringLiteral("\n90 360 ")) ||
+            t.contains(QStringLiteral("\n50 200 "))) {
             ++tablePages;
-            EXPECT_TRUE(text.contains(QStringLiteral("Перемещение"))) << page;
-            EXPECT_TRUE(text.contains(QStringLiteral("Шаг"))) << page;
+            EXPECT_TRUE(t.contains(QStringLiteral("Перемещение"))) << page;
+            EXPECT_TRUE(t.contains(QStringLiteral("Шаг"))) << page;
         }
     }
     EXPECT_GE(tablePages, 2);
@@ -173,26 +236,11 @@ TEST_F(CamReportTest, ReadsAsTheLabReportOfTheData)
     }
 }
 
-// Both rows of the default table where |α| is 42,27: step 0 and step 90.
+// Both rows of the default table where |α| is 42,27, step 0 and step 90, are the marked ones.
 TEST_F(CamReportTest, MarksEveryRowOfTheLargestPressureAngle)
 {
     EXPECT_EQ(ValueTable::rowsOfLargestPressureAngle(s_report->input.table, 2),
               (std::vector<std::size_t>{0, 90}));
-    // The tint of a marked row on the first and on the last page of the table.
-    const std::vector<TablePlacement> &parts = s_report->rendered.tableParts;
-    ASSERT_GE(parts.size(), 2u);
-    for (const TablePlacement &part : {parts.front(), parts.back()}) {
-        const QImage page = tools->page(path(), part.page + 1, Dpi);
-        int tinted = 0;
-        for (int y = 0; y < page.height(); ++y) {
-            for (int x = 0; x < page.width(); ++x) {
-                const QRgb p = page.pixel(x, y);
-                tinted += qRed(p) > 245 && std::abs(qGreen(p) - 240) < 8 && qBlue(p) < 205 &&
-                          qBlue(p) > 175;
-            }
-        }
-        EXPECT_GT(tinted, 500) << "page " << part.page + 1;
-    }
 }
 
 TEST_F(CamReportTest, FileCarriesItsMetadataAndMapsSpacesToSpaces)
@@ -245,8 +293,7 @@ TEST_F(CamReportTest, FileCarriesItsMetadataAndMapsSpacesToSpaces)
 TEST_F(CamReportTest, DrawsTheDisplacementWhereTheTablePutsItAndNothingLeftOfTheMargin)
 {
     const ChartPlacement &displacement = s_report->rendered.charts.at(0);
-    ASSERT_EQ(displacement.page, 0);
-    const QImage page = tools->page(path(), 1, Dpi);
+    const QImage page = tools->page(path(), displacement.page + 1, Dpi);
     ASSERT_FALSE(page.isNull());
     const QRectF plot = displacement.plotMillimetres;
     // The ordinate axis reaches 500 on a round tick.
@@ -290,13 +337,13 @@ template<typename Test> bool near(const QImage &page, QPointF at, int reach, Tes
     }
     return false;
 }
-bool red(QRgb p)
+bool ink(QRgb p)
 {
-    return qRed(p) > 200 && qGreen(p) < 150 && qBlue(p) < 150;
+    return qGray(p) < 128;
 }
-bool blue(QRgb p)
+bool paper(QRgb p)
 {
-    return qBlue(p) > 200 && qRed(p) < 150 && qGreen(p) < 150;
+    return qGray(p) > 240;
 }
 
 class CamReportDataTest : public testing::TestWithParam<Analysis>
@@ -308,59 +355,107 @@ protected:
         if (!tools)
             GTEST_SKIP() << PdfTools::MissingReason;
         ASSERT_TRUE(folder.isValid());
+        path = QDir(folder.path()).filePath(QStringLiteral("отчёт.pdf"));
+        report = writeReport(GetParam(), path);
     }
     std::optional<PdfTools> tools;
     QTemporaryDir folder;
+    QString path;
+    WrittenReport report;
 };
 
-// The mechanism is the one of the data the report states, run or no run: its outline and roller
-// where the formulas put them, and the pressure angle's chart with its ±30° lines and its mark
-// at the angle of rotation of the largest |α|.
-TEST_P(CamReportDataTest, DrawsTheMechanismAndThePressureAngleOfTheStatedData)
+// The conclusions are drawn from the checks of these data: numbered, in the order of the checks,
+// each with its numbers. A design the checks reject is still reported, with what fails.
+TEST_P(CamReportDataTest, ConcludesFromTheChecksOfItsData)
 {
     const Analysis &a = GetParam();
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("отчёт.pdf"));
-    const WrittenReport report = writeReport(a, path);
-    const ValueTable::Data &table = report.input.table;
+    if (a.conclusions.empty())
+        GTEST_SKIP() << "a data set for the figures";
+    const QString text = joined(*tools, path, report.rendered.pageCount);
+    const qsizetype conclusions = text.lastIndexOf(QStringLiteral(" Выводы "));
+    ASSERT_GE(conclusions, 0) << text.toStdString();
+    const QString part = text.mid(conclusions);
+    qsizetype at = 0;
+    for (std::size_t i = 0; i < a.conclusions.size(); ++i) {
+        const QString expected =
+            QStringLiteral(" %1 ").arg(i + 1) + QString::fromStdString(a.conclusions[i]);
+        const qsizetype found = part.indexOf(expected, at);
+        EXPECT_GE(found, at) << expected.toStdString() << "\n" << part.toStdString();
+        at = std::max(at, found);
+    }
+    EXPECT_FALSE(part.contains(QStringLiteral(" %1 ").arg(a.conclusions.size() + 1) +
+                               QStringLiteral("При φ = 0")))
+        << part.toStdString();
+}
 
-    const QString text = PdfTools::simplified(tools->text(path, 1, report.rendered.pageCount))
-                             .replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const QString caption =
-        QStringLiteral("Кулачковый механизм (r0 = %1 твип, e = %2 твип), положение φ = 0°")
-            .arg(QString::fromUtf8(a.radiusAfterGraphs ? a.radiusAfterGraphs : a.radius),
-                 QString::fromUtf8(a.offset).replace(QLatin1Char('-'), QChar(0x2212)));
+// Рисунок 5 is the cam of the stated data at φ = 0, run or no run, drawn at exactly the scale its
+// caption gives: the roller's centre at d + s(0) on the follower's axis x = e, on the profile.
+TEST_P(CamReportDataTest, DrawsTheMechanismAtTheStartOfTheCycle)
+{
+    const Analysis &a = GetParam();
+    const ValueTable::Data &table = report.input.table;
+    EXPECT_EQ(table.minRadius,
+              QString::fromUtf8(a.radiusAfterGraphs ? a.radiusAfterGraphs : a.radius).toDouble());
+    const QString text = joined(*tools, path, report.rendered.pageCount);
+    const MechanismDrawing::Scheme scheme = MechanismDrawing::schemeOf(table);
+    const QString caption = QStringLiteral("Рисунок 5 — Кинематическая схема кулачкового механизма "
+                                           "в положении φ = 0°, масштаб %1")
+                                .arg(scheme.scale.text());
     EXPECT_TRUE(text.contains(caption)) << text.toStdString();
+    // An undercut cam says where its figure shows the undercut; the others say nothing of it.
+    EXPECT_EQ(text.contains(QStringLiteral("Профиль подрезан: участки центрового профиля")),
+              !scheme.profile.undercut.empty());
+    EXPECT_EQ(a.name == std::string("undercut_radius54_magnification76"),
+              !scheme.profile.undercut.empty());
 
     ASSERT_EQ(report.rendered.pictures.size(), 1u);
     const PicturePlacement &placement = report.rendered.pictures[0];
-    const QImage page = tools->page(path, placement.page + 1, Dpi);
-    const QSizeF picture = report.input.picture;
-    const CamPosition position = endPosition(table, picture.width(), picture.height());
-    const QRectF shown = MechanismDrawing::bounds(position);
-    auto onPage = [&](double x, double y) {
-        const double scale = placement.millimetres.width() / shown.width();
-        return QPointF(pixels(placement.millimetres.left() + (x - shown.left()) * scale),
-                       pixels(placement.millimetres.top() + (y - shown.top()) * scale));
-    };
-    // The run's layout: the cam's centre in the middle of the picture, in single precision.
-    const double centreX = float(picture.width() / 2);
-    const double centreY = float(picture.height() / 2);
-    for (const int i : {0, 15, 30, 45, 60, 75}) {
-        const double rho = table.minRadius + table.rows[std::size_t(i)].lift;
-        const double theta = CamRun::FullTurn / 90 * (i + Diagrams::LastStep);
-        const QPointF at = onPage(centreX + rho * std::cos(theta), centreY + rho * std::sin(theta));
-        EXPECT_TRUE(near(page, at, 2, red))
-            << "outline point " << i << " at " << at.x() << ", " << at.y();
-    }
-    ASSERT_TRUE(position.contact.has_value());
-    EXPECT_DOUBLE_EQ(position.contact->x, centreX + table.offset);
-    for (const double side : {-1.0, 1.0}) {
-        const QPointF at =
-            onPage(position.contact->x + side * CamRun::RollerRadius, position.contact->y);
-        EXPECT_TRUE(near(page, at, 2, blue)) << "roller side " << side;
-    }
+    // Exactly at scale: the figure's millimetres are the page's.
+    EXPECT_NEAR(placement.millimetres.width(), scheme.size().width(), 0.01);
+    EXPECT_NEAR(placement.millimetres.height(), scheme.size().height(), 0.01);
 
-    // The α chart: the dashed lines at ±30° and the mark at the largest |α|.
+    constexpr int SchemeDpi = 300;
+    const QImage page = tools->page(path, placement.page + 1, SchemeDpi);
+    ASSERT_FALSE(page.isNull());
+    constexpr double twip = CamProfile::MillimetresPerTwip;
+    // The drawing's own geometry on the page, at the scale it was placed with.
+    const double placed = placement.millimetres.width() / scheme.size().width();
+    auto onPage = [&](double xTwips, double yTwips) {
+        const QPointF figure = scheme.fromTopLeft(scheme.at({xTwips * twip, yTwips * twip}));
+        return QPointF((placement.millimetres.left() + figure.x() * placed) * SchemeDpi / 25.4,
+                       (placement.millimetres.top() + figure.y() * placed) * SchemeDpi / 25.4);
+    };
+    const CamMechanism &cam = scheme.cam;
+    const double e = table.offset;
+    const double y = std::sqrt(table.minRadius * table.minRadius - e * e) + cam.lift(0);
+    const double r = cam.rollerRadius();
+    // The roller's circle round (e, d + s(0)), the rod going up from it and the profile under
+    // it; paper inside the circle, which hides what passes behind the roller.
+    for (const double degrees : {0.0, 45.0, 135.0, 180.0, 225.0, 270.0, 315.0}) {
+        const double t = degrees * std::numbers::pi / 180;
+        const QPointF at = onPage(e + r * std::cos(t), y + r * std::sin(t));
+        EXPECT_TRUE(near(page, at, 2, ink)) << "roller at " << degrees << "°";
+    }
+    // A roller under 1,5 mm across its radius on the page is mostly its outline and its hinge.
+    const bool roomInside = r * twip * scheme.scale.factor() * placed >= 1.5;
+    for (const double degrees : {60.0, 120.0}) {
+        if (!roomInside)
+            break;
+        const double t = degrees * std::numbers::pi / 180;
+        const QPointF at = onPage(e + 0.6 * r * std::cos(t), y + 0.6 * r * std::sin(t));
+        EXPECT_TRUE(paper(page.pixel(at.toPoint()))) << "inside the roller at " << degrees << "°";
+    }
+    EXPECT_TRUE(near(page, onPage(e, y + 3 * r), 2, ink)) << "the rod";
+    // Nothing clipped: the figure stays within the text's width.
+    EXPECT_GE(placement.millimetres.left(), 30 - 0.01);
+    EXPECT_LE(placement.millimetres.right(), 210 - 15 + 0.01);
+}
+
+// The pressure angle's chart as the screen plots it: its ±30° lines and its mark at the angle
+// of rotation of the largest |α|.
+TEST_P(CamReportDataTest, ChartsThePressureAngleAsTheScreenPlotsIt)
+{
+    const ValueTable::Data &table = report.input.table;
     const ChartPlacement &alpha = report.rendered.charts.at(3);
     const QImage chartPage = tools->page(path, alpha.page + 1, Dpi);
     auto chartY = [&](double value) {
@@ -394,13 +489,63 @@ TEST_P(CamReportDataTest, DrawsTheMechanismAndThePressureAngleOfTheStatedData)
 
 INSTANTIATE_TEST_SUITE_P(
     DataSets, CamReportDataTest,
-    testing::Values(Analysis{"defaults_no_run", "550", "0", "500", false, nullptr},
-                    Analysis{"radius700_offset200_magnification300", "700", "200", "300", true,
-                             nullptr},
-                    Analysis{"radius700_offset200_no_run", "700", "200", "300", false, nullptr},
-                    Analysis{"radius_edited_after_the_graphs", "550", "0", "500", true, "700"},
-                    // −60,05° at φ = 360°: the mark at the last step's angle, not at its number.
-                    Analysis{"offset300", "550", "300", "500", true, nullptr}),
+    testing::Values(
+        Analysis{"defaults_no_run",
+                 "550",
+                 "0",
+                 "500",
+                 false,
+                 nullptr,
+                 {"Наибольший угол давления кулачка |α|max = 24,44° при φ = 0° (α = 24,44°) не "
+                  "превышает допускаемый угол 30°.",
+                  "Все условия выполняются при r0 ≥ 433,1 твип (7,64 мм), его определяет угол "
+                  "давления; заданный радиус 550 твип (9,70 мм) достаточен.",
+                  "ρmin = 515,83 твип (9,10 мм) при φ = 0°: подреза нет, условие R ≤ 0,8·ρmin "
+                  "выполнено.",
+                  "При φ = 0 аналог скорости меняется скачком на 500,00 твип: жёсткий удар"}},
+        Analysis{"radius700_offset200_magnification300",
+                 "700",
+                 "200",
+                 "300",
+                 true,
+                 nullptr,
+                 {"Наибольший угол давления кулачка |α|max = 27,55° при φ = 360° (α = −27,55°) не "
+                  "превышает допускаемый угол 30°.",
+                  "Все условия выполняются при r0 ≥ 638,4 твип (11,26 мм), его определяет угол "
+                  "давления; заданный радиус 700 твип (12,35 мм) достаточен.",
+                  "ρmin = 684,02 твип (12,07 мм) при φ = 0°: подреза нет",
+                  "При φ = 0 аналог скорости меняется скачком на 300,00 твип: жёсткий удар"}},
+        // The centre curve's smallest radius of curvature is under the roller's.
+        Analysis{"undercut_radius54_magnification76",
+                 "54",
+                 "0",
+                 "76",
+                 true,
+                 nullptr,
+                 {"Наибольший угол давления кулачка |α|max = 35,13° при φ = 0° (α = 35,13°) "
+                  "превышает допускаемый угол 30°.",
+                  "Все условия выполняются при r0 ≥ 67,6 твип (1,19 мм), его определяет условие "
+                  "кривизны R ≤ 0,8·ρmin; заданный радиус 54 твип (0,95 мм) мал, его надо "
+                  "увеличить.",
+                  "ρmin = 49,60 твип (0,87 мм) при φ = 0°: профиль подрезан (ρmin < R), условие "
+                  "R ≤ 0,8·ρmin не выполнено.",
+                  "При φ = 0 аналог скорости меняется скачком на 76,00 твип: жёсткий удар"}},
+        // The radius the checks ask for is beyond what the window takes with this
+        // magnification.
+        Analysis{"beyond_the_window_87_86_1849",
+                 "87",
+                 "86",
+                 "1849",
+                 true,
+                 nullptr,
+                 {"Наибольший угол давления кулачка |α|max = 89,25° при φ = 360° (α = −89,25°) "
+                  "превышает допускаемый угол 30°.",
+                  "Все условия выполняются при r0 ≥ 1752,4 твип (30,91 мм), его определяет угол "
+                  "давления; заданный радиус 87 твип (1,53 мм) мал, его надо увеличить. Окно "
+                  "исходных данных такого радиуса при этом увеличении не примет."}},
+        Analysis{"radius_edited_after_the_graphs", "550", "0", "500", true, "700"},
+        // −60,05° at φ = 360°: the mark at the last step's angle, not at its number.
+        Analysis{"offset300", "550", "300", "500", true, nullptr}),
     [](const testing::TestParamInfo<Analysis> &info) { return std::string(info.param.name); });
 
 } // namespace
