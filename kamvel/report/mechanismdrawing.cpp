@@ -1,5 +1,7 @@
 #include "mechanismdrawing.h"
 
+#include "twipsmapper.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -71,7 +73,7 @@ struct Layout
 
 Layout layoutOf(const CamMechanism &cam, const CamProfile::Drawing &profile, double factor)
 {
-    constexpr double mm = CamProfile::MillimetresPerTwip;
+    constexpr double mm = Twip::Millimetres;
     Layout l;
     l.factor = factor;
     l.camReach = 0;

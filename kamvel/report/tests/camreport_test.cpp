@@ -7,6 +7,7 @@
 #include "fakepauseclock.h"
 #include "mechanismdrawing.h"
 #include "pdftools.h"
+#include "twipsmapper.h"
 
 #include <gtest/gtest.h>
 
@@ -366,11 +367,14 @@ protected:
 
 // The conclusions are drawn from the checks of these data: numbered, in the order of the checks,
 // each with its numbers. A design the checks reject is still reported, with what fails.
-TEST_P(CamReportDataTest, ConcludesFromTheChecksOfItsData)
+// The data sets whose conclusions are checked, a part of all those whose report is.
+class CamReportConclusionsTest : public CamReportDataTest
+{
+};
+
+TEST_P(CamReportConclusionsTest, ConcludesFromTheChecksOfItsData)
 {
     const Analysis &a = GetParam();
-    if (a.conclusions.empty())
-        GTEST_SKIP() << "a data set for the figures";
     const QString text = joined(*tools, path, report.rendered.pageCount);
     const qsizetype conclusions = text.lastIndexOf(QStringLiteral(" Выводы "));
     ASSERT_GE(conclusions, 0) << text.toStdString();
@@ -417,7 +421,7 @@ TEST_P(CamReportDataTest, DrawsTheMechanismAtTheStartOfTheCycle)
     constexpr int SchemeDpi = 300;
     const QImage page = tools->page(path, placement.page + 1, SchemeDpi);
     ASSERT_FALSE(page.isNull());
-    constexpr double twip = CamProfile::MillimetresPerTwip;
+    constexpr double twip = Twip::Millimetres;
     // The drawing's own geometry on the page, at the scale it was placed with.
     const double placed = placement.millimetres.width() / scheme.size().width();
     auto onPage = [&](double xTwips, double yTwips) {
@@ -487,65 +491,79 @@ TEST_P(CamReportDataTest, ChartsThePressureAngleAsTheScreenPlotsIt)
         << "no mark at " << mark.x() << ", " << mark.y();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DataSets, CamReportDataTest,
-    testing::Values(
-        Analysis{"defaults_no_run",
-                 "550",
-                 "0",
-                 "500",
-                 false,
-                 nullptr,
-                 {"Наибольший угол давления кулачка |α|max = 24,44° при φ = 0° (α = 24,44°) не "
-                  "превышает допускаемый угол 30°.",
-                  "Все условия выполняются при r0 ≥ 433,1 твип (7,64 мм), его определяет угол "
-                  "давления; заданный радиус 550 твип (9,70 мм) достаточен.",
-                  "ρmin = 515,83 твип (9,10 мм) при φ = 0°: подреза нет, условие R ≤ 0,8·ρmin "
-                  "выполнено.",
-                  "При φ = 0 аналог скорости меняется скачком на 500,00 твип: жёсткий удар"}},
-        Analysis{"radius700_offset200_magnification300",
-                 "700",
-                 "200",
-                 "300",
-                 true,
-                 nullptr,
-                 {"Наибольший угол давления кулачка |α|max = 27,55° при φ = 360° (α = −27,55°) не "
-                  "превышает допускаемый угол 30°.",
-                  "Все условия выполняются при r0 ≥ 638,4 твип (11,26 мм), его определяет угол "
-                  "давления; заданный радиус 700 твип (12,35 мм) достаточен.",
-                  "ρmin = 684,02 твип (12,07 мм) при φ = 0°: подреза нет",
-                  "При φ = 0 аналог скорости меняется скачком на 300,00 твип: жёсткий удар"}},
-        // The centre curve's smallest radius of curvature is under the roller's.
-        Analysis{"undercut_radius54_magnification76",
-                 "54",
-                 "0",
-                 "76",
-                 true,
-                 nullptr,
-                 {"Наибольший угол давления кулачка |α|max = 35,13° при φ = 0° (α = 35,13°) "
-                  "превышает допускаемый угол 30°.",
-                  "Все условия выполняются при r0 ≥ 67,6 твип (1,19 мм), его определяет условие "
-                  "кривизны R ≤ 0,8·ρmin; заданный радиус 54 твип (0,95 мм) мал, его надо "
-                  "увеличить.",
-                  "ρmin = 49,60 твип (0,87 мм) при φ = 0°: профиль подрезан (ρmin < R), условие "
-                  "R ≤ 0,8·ρmin не выполнено.",
-                  "При φ = 0 аналог скорости меняется скачком на 76,00 твип: жёсткий удар"}},
-        // The radius the checks ask for is beyond what the window takes with this
-        // magnification.
-        Analysis{"beyond_the_window_87_86_1849",
-                 "87",
-                 "86",
-                 "1849",
-                 true,
-                 nullptr,
-                 {"Наибольший угол давления кулачка |α|max = 89,25° при φ = 360° (α = −89,25°) "
-                  "превышает допускаемый угол 30°.",
-                  "Все условия выполняются при r0 ≥ 1752,4 твип (30,91 мм), его определяет угол "
-                  "давления; заданный радиус 87 твип (1,53 мм) мал, его надо увеличить. Окно "
-                  "исходных данных такого радиуса при этом увеличении не примет."}},
-        Analysis{"radius_edited_after_the_graphs", "550", "0", "500", true, "700"},
-        // −60,05° at φ = 360°: the mark at the last step's angle, not at its number.
-        Analysis{"offset300", "550", "300", "500", true, nullptr}),
-    [](const testing::TestParamInfo<Analysis> &info) { return std::string(info.param.name); });
+// Data sets that give different conclusions.
+const Analysis Concluding[] = {
+    Analysis{"defaults_no_run",
+             "550",
+             "0",
+             "500",
+             false,
+             nullptr,
+             {"Наибольший угол давления кулачка |α|max = 24,44° при φ = 0° (α = 24,44°) не "
+              "превышает допускаемый угол 30°.",
+              "Все условия выполняются при r0 ≥ 433,1 твип (7,64 мм), его определяет угол "
+              "давления; заданный радиус 550 твип (9,70 мм) достаточен.",
+              "ρmin = 515,83 твип (9,10 мм) при φ = 0°: подреза нет, условие R ≤ 0,8·ρmin "
+              "выполнено.",
+              "При φ = 0 аналог скорости меняется скачком на 500,00 твип: жёсткий удар"}},
+    Analysis{"radius700_offset200_magnification300",
+             "700",
+             "200",
+             "300",
+             true,
+             nullptr,
+             {"Наибольший угол давления кулачка |α|max = 27,55° при φ = 360° (α = −27,55°) не "
+              "превышает допускаемый угол 30°.",
+              "Все условия выполняются при r0 ≥ 638,4 твип (11,26 мм), его определяет угол "
+              "давления; заданный радиус 700 твип (12,35 мм) достаточен.",
+              "ρmin = 684,02 твип (12,07 мм) при φ = 0°: подреза нет",
+              "При φ = 0 аналог скорости меняется скачком на 300,00 твип: жёсткий удар"}},
+    // The centre curve's smallest radius of curvature is under the roller's.
+    Analysis{"undercut_radius54_magnification76",
+             "54",
+             "0",
+             "76",
+             true,
+             nullptr,
+             {"Наибольший угол давления кулачка |α|max = 35,13° при φ = 0° (α = 35,13°) "
+              "превышает допускаемый угол 30°.",
+              "Все условия выполняются при r0 ≥ 67,6 твип (1,19 мм), его определяет условие "
+              "кривизны R ≤ 0,8·ρmin; заданный радиус 54 твип (0,95 мм) мал, его надо "
+              "увеличить.",
+              "ρmin = 49,60 твип (0,87 мм) при φ = 0°: профиль подрезан (ρmin < R), условие "
+              "R ≤ 0,8·ρmin не выполнено.",
+              "При φ = 0 аналог скорости меняется скачком на 76,00 твип: жёсткий удар"}},
+    // The radius the checks ask for is beyond what the window takes with this
+    // magnification.
+    Analysis{"beyond_the_window_87_86_1849",
+             "87",
+             "86",
+             "1849",
+             true,
+             nullptr,
+             {"Наибольший угол давления кулачка |α|max = 89,25° при φ = 360° (α = −89,25°) "
+              "превышает допускаемый угол 30°.",
+              "Все условия выполняются при r0 ≥ 1752,4 твип (30,91 мм), его определяет угол "
+              "давления; заданный радиус 87 твип (1,53 мм) мал, его надо увеличить. Окно "
+              "исходных данных такого радиуса при этом увеличении не примет."}},
+};
+// Further data sets whose figures are checked.
+const Analysis Drawn[] = {
+    Analysis{"radius_edited_after_the_graphs", "550", "0", "500", true, "700"},
+    // −60,05° at φ = 360°: the mark at the last step's angle, not at its number.
+    Analysis{"offset300", "550", "300", "500", true, nullptr},
+};
+
+std::string nameOf(const testing::TestParamInfo<Analysis> &info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Conclusions, CamReportConclusionsTest, testing::ValuesIn(Concluding),
+                         nameOf);
+INSTANTIATE_TEST_SUITE_P(DataSets, CamReportDataTest,
+                         testing::Values(Concluding[0], Concluding[1], Concluding[2], Concluding[3],
+                                         Drawn[0], Drawn[1]),
+                         nameOf);
 
 } // namespace
