@@ -6,13 +6,13 @@
 #include "camreport.h"
 #include "designcheck.h"
 #include "dialogs.h"
+#include "numbers.h"
 #include "picturemenus.h"
 #include "programversion.h"
 #include "savefile.h"
 #include "valuetablecsv.h"
 #include "valuetablexlsx.h"
 
-#include <QLocale>
 
 namespace AnalysisExport {
 
@@ -79,7 +79,7 @@ const QString CamDrawingTitle = QStringLiteral("Чертёж кулачка");
 
 QString tenths(double value)
 {
-    return QLocale(QLocale::Russian, QLocale::Russia).toString(value, 'f', 1);
+    return DocumentNumber::fixed(value, 1);
 }
 
 // A cam whose working profile does not enclose its centre cannot be made: the user is told why,
@@ -89,8 +89,8 @@ bool refusedWithoutWall(const DesignCheck::Result &check)
     if (check.wall.enclosesCentre)
         return false;
     MsgBox(QStringLiteral("Чертёж не сохранён: у кулачка нет материала вокруг центра. Рабочий "
-                          "профиль не охватывает ось вала (толщина стенки %1 твипа); для этого "
-                          "нужен радиус r0 больше радиуса ролика R = %2.")
+                          "профиль не охватывает ось вала (r0 − R = %1 твипа, стенки нет); для "
+                          "этого нужен радиус r0 больше радиуса ролика R = %2.")
                .arg(tenths(check.wall.thickness), tenths(CamRun::RollerRadius)),
            MsgBoxStyle::Information, CamDrawingTitle);
     return true;
