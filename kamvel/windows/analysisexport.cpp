@@ -13,7 +13,6 @@
 #include "valuetablecsv.h"
 #include "valuetablexlsx.h"
 
-
 namespace AnalysisExport {
 
 void attach(DrawingSurface *panel, DrawingSurface *picture, const CamAnalysis &analysis)
