@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -255,6 +256,15 @@ private:
         }
         return RichText::layOut(content, format, &m_writer, units(width));
     }
+    // The text block laid out once: its height decides the page, and painting draws the same
+    // layout rather than lay the text out again.
+    const QTextDocument &laidOutText(std::size_t block) const
+    {
+        std::unique_ptr<QTextDocument> &laidOut = m_laidOutTexts[block];
+        if (!laidOut)
+            laidOut = layOutText(std::get<Text>(m_document.m_blocks[block]));
+        return *laidOut;
+    }
     // Smaller than the text, as the standard allows in tables.
     static QFont tableFont(bool bold = false) { return reportFont(10, bold); }
     static QFont captionFont() { return reportFont(BodyPoints); }
@@ -361,7 +371,7 @@ private:
             return 0;
         const Block &block = m_document.m_blocks[next];
         if (const auto *text = std::get_if<Text>(&block))
-            return spaceBefore(text->style) + millimetres(layOutText(*text)->size().height());
+            return spaceBefore(text->style) + millimetres(laidOutText(next).size().height());
         if (const auto *row = std::get_if<FigureRow>(&block))
             return FigureGapBefore + figureRowHeight(*row);
         if (const auto *table = std::get_if<ReportTable>(&block))
@@ -379,7 +389,7 @@ private:
         for (std::size_t i = 0; i < m_document.m_blocks.size(); ++i) {
             const Block &block = m_document.m_blocks[i];
             if (const auto *text = std::get_if<Text>(&block)) {
-                const double height = millimetres(layOutText(*text)->size().height());
+                const double height = millimetres(laidOutText(i).size().height());
                 // A heading keeps what follows it on its page, or the start of a long table.
                 const double keep =
                     text->style == TextStyle::Section || text->style == TextStyle::Subheading
@@ -465,11 +475,10 @@ private:
     {
         const Block &block = m_document.m_blocks[placed.block];
         if (const auto *text = std::get_if<Text>(&block)) {
-            const std::unique_ptr<QTextDocument> laidOut = layOutText(*text);
             const double left =
                 placed.rect.left() + (text->style == TextStyle::Formula ? FormulaNumberWidth : 0);
-            RichText::draw(painter, *laidOut, QPointF(units(left), units(placed.rect.top())),
-                           Qt::black);
+            RichText::draw(painter, laidOutText(placed.block),
+                           QPointF(units(left), units(placed.rect.top())), Qt::black);
             if (text->style == TextStyle::Formula) {
                 painter.setPen(Qt::black);
                 painter.setFont(textFont(text->style));
@@ -928,6 +937,7 @@ private:
     std::vector<std::vector<Placed>> m_pages;
     std::vector<std::size_t> m_titlePages;
     double m_y = 0;
+    mutable std::map<std::size_t, std::unique_ptr<QTextDocument>> m_laidOutTexts; // by block
 };
 
 ReportDocument::Ticks ReportDocument::roundTicks(double lo, double hi)
