@@ -1,5 +1,6 @@
 #include "reportdocument.h"
 
+#include "numbers.h"
 #include "pdffinish.h"
 #include "richtext.h"
 
@@ -77,15 +78,6 @@ QPen pen(const QColor &colour, double widthMillimetres)
     p.setCapStyle(Qt::FlatCap);
     p.setJoinStyle(Qt::RoundJoin);
     return p;
-}
-
-QString tickText(double value, double step, QChar decimalSeparator)
-{
-    if (std::abs(value) < step * 1e-6)
-        value = 0;
-    QString text = QString::number(value, 'g', 12);
-    text.replace(QLatin1Char('.'), decimalSeparator);
-    return ReportDocument::withMinusSign(text);
 }
 
 // Whether the segment a–b passes through the rectangle (Liang–Barsky clipping).
@@ -810,7 +802,7 @@ private:
             painter.drawLine(QPointF(left - tick, py), QPointF(left, py));
             painter.drawText(QRectF(left - units(16), py - units(2.5), units(14), units(5)),
                              Qt::AlignRight | Qt::AlignVCenter,
-                             tickText(value, y.step, m_document.m_decimalSeparator));
+                             DocumentNumber::tick(value, y.step));
         }
         const int xSteps =
             chart.xTick > 0 ? int(std::lround((chart.xMax - chart.xMin) / chart.xTick)) : 0;
@@ -823,7 +815,7 @@ private:
             painter.drawLine(QPointF(px, bottom), QPointF(px, bottom + tick));
             painter.drawText(QRectF(px - units(10), bottom + tick, units(20), units(labelHeight)),
                              Qt::AlignHCenter | Qt::AlignTop,
-                             tickText(value, chart.xTick, m_document.m_decimalSeparator));
+                             DocumentNumber::tick(value, chart.xTick));
         }
         painter.setPen(pen(Qt::black, 0.3));
         painter.drawLine(QPointF(left, top), QPointF(left, bottom));
@@ -961,30 +953,11 @@ ReportDocument::Ticks ReportDocument::roundTicks(double lo, double hi)
     return {std::floor((lo + hair) / step) * step, std::ceil((hi - hair) / step) * step, step};
 }
 
-ReportDocument::ReportDocument(ReportMetadata metadata, QChar decimalSeparator)
-    : m_metadata(std::move(metadata)), m_decimalSeparator(decimalSeparator)
-{}
+ReportDocument::ReportDocument(ReportMetadata metadata) : m_metadata(std::move(metadata)) {}
 
 QString ReportDocument::fontFamily()
 {
     return QStringLiteral("DejaVu Sans");
-}
-
-QString ReportDocument::withMinusSign(QString number)
-{
-    if (number.startsWith(QLatin1Char('-')))
-        number.replace(0, 1, QChar(0x2212));
-    return number;
-}
-
-QString ReportDocument::number(double value, int decimals)
-{
-    // -0.001 at two decimals would read "-0,00": a zero has no sign.
-    if (QString::number(std::abs(value), 'f', decimals).toDouble() == 0)
-        value = 0;
-    QString text = QString::number(value, 'f', decimals);
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return withMinusSign(text);
 }
 
 QString ReportDocument::escaped(const QString &text)
