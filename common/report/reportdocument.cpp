@@ -1,5 +1,6 @@
 #include "reportdocument.h"
 
+#include "numbers.h"
 #include "pdffinish.h"
 #include "richtext.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -76,15 +78,6 @@ QPen pen(const QColor &colour, double widthMillimetres)
     p.setCapStyle(Qt::FlatCap);
     p.setJoinStyle(Qt::RoundJoin);
     return p;
-}
-
-QString tickText(double value, double step, QChar decimalSeparator)
-{
-    if (std::abs(value) < step * 1e-6)
-        value = 0;
-    QString text = QString::number(value, 'g', 12);
-    text.replace(QLatin1Char('.'), decimalSeparator);
-    return ReportDocument::withMinusSign(text);
 }
 
 // Whether the segment a–b passes through the rectangle (Liang–Barsky clipping).
@@ -255,6 +248,15 @@ private:
         }
         return RichText::layOut(content, format, &m_writer, units(width));
     }
+    // The text block laid out once: its height decides the page, and painting draws the same
+    // layout rather than lay the text out again.
+    const QTextDocument &laidOutText(std::size_t block) const
+    {
+        std::unique_ptr<QTextDocument> &laidOut = m_laidOutTexts[block];
+        if (!laidOut)
+            laidOut = layOutText(std::get<Text>(m_document.m_blocks[block]));
+        return *laidOut;
+    }
     // Smaller than the text, as the standard allows in tables.
     static QFont tableFont(bool bold = false) { return reportFont(10, bold); }
     static QFont captionFont() { return reportFont(BodyPoints); }
@@ -361,7 +363,7 @@ private:
             return 0;
         const Block &block = m_document.m_blocks[next];
         if (const auto *text = std::get_if<Text>(&block))
-            return spaceBefore(text->style) + millimetres(layOutText(*text)->size().height());
+            return spaceBefore(text->style) + millimetres(laidOutText(next).size().height());
         if (const auto *row = std::get_if<FigureRow>(&block))
             return FigureGapBefore + figureRowHeight(*row);
         if (const auto *table = std::get_if<ReportTable>(&block))
@@ -379,7 +381,7 @@ private:
         for (std::size_t i = 0; i < m_document.m_blocks.size(); ++i) {
             const Block &block = m_document.m_blocks[i];
             if (const auto *text = std::get_if<Text>(&block)) {
-                const double height = millimetres(layOutText(*text)->size().height());
+                const double height = millimetres(laidOutText(i).size().height());
                 // A heading keeps what follows it on its page, or the start of a long table.
                 const double keep =
                     text->style == TextStyle::Section || text->style == TextStyle::Subheading
@@ -465,11 +467,10 @@ private:
     {
         const Block &block = m_document.m_blocks[placed.block];
         if (const auto *text = std::get_if<Text>(&block)) {
-            const std::unique_ptr<QTextDocument> laidOut = layOutText(*text);
             const double left =
                 placed.rect.left() + (text->style == TextStyle::Formula ? FormulaNumberWidth : 0);
-            RichText::draw(painter, *laidOut, QPointF(units(left), units(placed.rect.top())),
-                           Qt::black);
+            RichText::draw(painter, laidOutText(placed.block),
+                           QPointF(units(left), units(placed.rect.top())), Qt::black);
             if (text->style == TextStyle::Formula) {
                 painter.setPen(Qt::black);
                 painter.setFont(textFont(text->style));
@@ -801,7 +802,7 @@ private:
             painter.drawLine(QPointF(left - tick, py), QPointF(left, py));
             painter.drawText(QRectF(left - units(16), py - units(2.5), units(14), units(5)),
                              Qt::AlignRight | Qt::AlignVCenter,
-                             tickText(value, y.step, m_document.m_decimalSeparator));
+                             DocumentNumber::tick(value, y.step));
         }
         const int xSteps =
             chart.xTick > 0 ? int(std::lround((chart.xMax - chart.xMin) / chart.xTick)) : 0;
@@ -814,7 +815,7 @@ private:
             painter.drawLine(QPointF(px, bottom), QPointF(px, bottom + tick));
             painter.drawText(QRectF(px - units(10), bottom + tick, units(20), units(labelHeight)),
                              Qt::AlignHCenter | Qt::AlignTop,
-                             tickText(value, chart.xTick, m_document.m_decimalSeparator));
+                             DocumentNumber::tick(value, chart.xTick));
         }
         painter.setPen(pen(Qt::black, 0.3));
         painter.drawLine(QPointF(left, top), QPointF(left, bottom));
@@ -928,6 +929,7 @@ private:
     std::vector<std::vector<Placed>> m_pages;
     std::vector<std::size_t> m_titlePages;
     double m_y = 0;
+    mutable std::map<std::size_t, std::unique_ptr<QTextDocument>> m_laidOutTexts; // by block
 };
 
 ReportDocument::Ticks ReportDocument::roundTicks(double lo, double hi)
@@ -951,30 +953,11 @@ ReportDocument::Ticks ReportDocument::roundTicks(double lo, double hi)
     return {std::floor((lo + hair) / step) * step, std::ceil((hi - hair) / step) * step, step};
 }
 
-ReportDocument::ReportDocument(ReportMetadata metadata, QChar decimalSeparator)
-    : m_metadata(std::move(metadata)), m_decimalSeparator(decimalSeparator)
-{}
+ReportDocument::ReportDocument(ReportMetadata metadata) : m_metadata(std::move(metadata)) {}
 
 QString ReportDocument::fontFamily()
 {
     return QStringLiteral("DejaVu Sans");
-}
-
-QString ReportDocument::withMinusSign(QString number)
-{
-    if (number.startsWith(QLatin1Char('-')))
-        number.replace(0, 1, QChar(0x2212));
-    return number;
-}
-
-QString ReportDocument::number(double value, int decimals)
-{
-    // -0.001 at two decimals would read "-0,00": a zero has no sign.
-    if (QString::number(std::abs(value), 'f', decimals).toDouble() == 0)
-        value = 0;
-    QString text = QString::number(value, 'f', decimals);
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return withMinusSign(text);
 }
 
 QString ReportDocument::escaped(const QString &text)

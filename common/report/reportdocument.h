@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QChar>
 #include <QDateTime>
 #include <QPointF>
 #include <QRectF>
@@ -139,13 +138,13 @@ struct TitlePage
 // captioned below, centred; tables are numbered and captioned above, on the left. Blocks that do
 // not fit in what is left of a page start the next one, a table with at least its header and
 // three rows; every page but the title page bears its bare numeral centred at the bottom.
-// Numbers are printed with the decimal comma and the minus sign U+2212 whatever the locale.
+// Numbers are printed by the core's DocumentNumber rules: the decimal comma and the minus sign
+// U+2212 whatever the locale.
 // No widgets: only QtGui's painter, text layout and PDF writer.
 class ReportDocument
 {
 public:
-    // decimalSeparator: of the tick values; the standard's comma unless a caller asks otherwise.
-    explicit ReportDocument(ReportMetadata metadata, QChar decimalSeparator = QLatin1Char(','));
+    explicit ReportDocument(ReportMetadata metadata);
 
     // Page 1, counted but not numbered; the next block starts page 2.
     void addTitlePage(const TitlePage &page);
@@ -180,11 +179,6 @@ public:
 
     // The family that every text of the report asks for.
     static QString fontFamily();
-    // The minus sign of printed numbers, U+2212, in place of a leading hyphen.
-    static QString withMinusSign(QString number);
-    // A number as the report prints it: `decimals` places, the decimal comma, U+2212, and no
-    // sign on a zero.
-    static QString number(double value, int decimals);
     // Text with "<", ">" and "&" written as the markup's entities, so that it draws as it is.
     static QString escaped(const QString &text);
 
@@ -216,7 +210,6 @@ private:
     class Renderer;
 
     ReportMetadata m_metadata;
-    QChar m_decimalSeparator;
     std::vector<Block> m_blocks;
     int m_sections = 0;
     int m_formulas = 0;

@@ -107,6 +107,9 @@ std::unique_ptr<QTextDocument> layOut(const QString &text, const Paragraph &form
                                       QPaintDevice *device, double width)
 {
     auto document = std::make_unique<QTextDocument>();
+    // Nobody undoes an edit of a report's text; without the undo stack, and with the runs
+    // inserted as one edit at the final width, the text is laid out once rather than run by run.
+    document->setUndoRedoEnabled(false);
     document->documentLayout()->setPaintDevice(device);
     document->setDocumentMargin(0);
     document->setDefaultFont(format.font);
@@ -114,8 +117,11 @@ std::unique_ptr<QTextDocument> layOut(const QString &text, const Paragraph &form
     option.setAlignment(format.alignment);
     option.setWrapMode(width < 0 ? QTextOption::NoWrap : QTextOption::WordWrap);
     document->setDefaultTextOption(option);
+    if (width >= 0)
+        document->setTextWidth(width);
 
     QTextCursor cursor(document.get());
+    cursor.beginEditBlock();
     QTextBlockFormat block;
     block.setAlignment(format.alignment);
     block.setTextIndent(format.firstLineIndent);
@@ -135,8 +141,7 @@ std::unique_ptr<QTextDocument> layOut(const QString &text, const Paragraph &form
             characters.setFontItalic(true);
         cursor.insertText(run, characters);
     });
-    if (width >= 0)
-        document->setTextWidth(width);
+    cursor.endEditBlock();
     return document;
 }
 

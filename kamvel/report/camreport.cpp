@@ -157,8 +157,7 @@ ReportDocument document(const Input &input)
                            topic,
                            {QStringLiteral("кулачковый механизм"), QStringLiteral("толкатель"),
                             QStringLiteral("угол давления"), QStringLiteral("дезаксиал"),
-                            QStringLiteral("лабораторная работа")}},
-                          DocumentNumber::DecimalSeparator);
+                            QStringLiteral("лабораторная работа")}});
     report.addTitlePage({topic, input.savedAt});
 
     const CamMechanism cam = CamMechanism::of(table);

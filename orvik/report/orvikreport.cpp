@@ -1,6 +1,7 @@
 #include "orvikreport.h"
 
 #include "flywheel.h"
+#include "numbers.h"
 #include "orvikanalysis.h"
 #include "pointgraphs.h"
 #include "pointinputform.h"
@@ -27,9 +28,9 @@ QString fieldName(std::size_t field)
 QString twipsAndMillimetres(double twips)
 {
     return QStringLiteral("%1 твип (%2 мм)")
-        .arg(ReportDocument::withMinusSign(QString::number(std::lround(twips))),
-             ReportDocument::number(twips * Twip::Millimetres,
-                                    std::abs(twips * Twip::Millimetres) < 1 ? 2 : 1));
+        .arg(DocumentNumber::withMinusSign(QString::number(std::lround(twips))),
+             DocumentNumber::fixed(twips * Twip::Millimetres,
+                                   std::abs(twips * Twip::Millimetres) < 1 ? 2 : 1));
 }
 
 // Empty for a number graph #1 can draw; else the run-time error its button reports for the
@@ -89,7 +90,7 @@ void addTicks(StrokeDrawing::Picture &picture, double baseY, double axisTopY, do
         draw(Stroke::line(Axis - Tick, y, Axis, y, Colours::Black));
         // Clear of graph №2's zero ordinate, the red dot half a step left of its axis.
         picture.labels.push_back({QRectF(Axis - Tick - 190 - 600, y - 100, 600, 200),
-                                  ReportDocument::number(value, 0), 8,
+                                  DocumentNumber::fixed(value, 0), 8,
                                   Qt::AlignRight | Qt::AlignVCenter});
     }
 }
@@ -311,7 +312,7 @@ ReportDocument document(const Input &input)
             .arg(point2)
             .arg(twipsAndMillimetres(height2))
             .arg(height1 != 0 ? QStringLiteral("%1 от").arg(
-                                    ReportDocument::number(double(height2) / height1, 2))
+                                    DocumentNumber::fixed(double(height2) / height1, 2))
                               : QStringLiteral("при нулевой")));
     if (!allGood)
         report.addParagraph(

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLocale>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -220,6 +221,29 @@ TEST_F(ReportDocumentTest, TitlePageSectionsFormulasAndMarkupReadBackAsText)
                                                               << joined.toStdString();
     EXPECT_FALSE(body.contains(QLatin1Char('&')) && body.contains(QStringLiteral("&lt;")));
     EXPECT_FALSE(body.contains(QStringLiteral("<sub>")));
+}
+
+// The tick values of a Russian report are written the Russian way whatever the user's locale:
+// the decimal comma and the minus sign, a tick on zero without a sign.
+TEST_F(ReportDocumentTest, ChartTicksWriteTheDecimalCommaInAnEnglishLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ReportDocument document(
+        {QStringLiteral("Опыт"), QStringLiteral("опыт 1.0"), QStringLiteral("Проверка"), {}});
+    ReportChart chart = line(QStringLiteral("Наклон"));
+    chart.xMin = -1.5;
+    chart.xMax = 1.5;
+    chart.xTick = 0.5;
+    chart.points = {{-1.5, -0.75}, {1.5, 0.75}};
+    document.addFigure(chart);
+    const QString path = write(document);
+    QLocale::setDefault(QLocale::system());
+    const QString text = PdfTools::simplified(tools->text(path, 1, report.pageCount));
+    for (const char *tick : {"−1,5", "−0,5", "0,5", "1,5"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(tick))) << tick << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("0.5")) || text.contains(QStringLiteral("-0")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QString::fromUtf8("−0 "))) << text.toStdString();
 }
 
 // A table starts on the next page unless its header and three rows fit on this one, whatever is
