@@ -960,6 +960,11 @@ QString ReportDocument::fontFamily()
     return QStringLiteral("DejaVu Sans");
 }
 
+double ReportDocument::textWidthMillimetres()
+{
+    return ContentWidth;
+}
+
 QString ReportDocument::escaped(const QString &text)
 {
     QString out = text;

@@ -179,6 +179,8 @@ public:
 
     // The family that every text of the report asks for.
     static QString fontFamily();
+    // The width between the margins, millimetres: the room of a figure across the page.
+    static double textWidthMillimetres();
     // Text with "<", ">" and "&" written as the markup's entities, so that it draws as it is.
     static QString escaped(const QString &text);
 

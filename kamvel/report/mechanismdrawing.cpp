@@ -17,9 +17,8 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-// The figure's room on the page, millimetres: the width of the text and the height the report
-// gives a figure drawn to scale.
-constexpr double RoomWidth = 165;
+// The figure's room on the page, millimetres: the width of the text, and the height this report
+// gives its figure drawn to scale, which leaves room on the page for its caption and text.
 constexpr double RoomHeight = 90;
 
 // Sizes on the page, millimetres, whatever the scale: ГОСТ 2.303's lines (the solid main line
@@ -358,7 +357,8 @@ Scheme schemeOf(const ValueTable::Data &table)
         const QRectF bounds = boundsOf(layoutOf(scheme.cam, scheme.profile, scale.factor()));
         scheme.scale = scale;
         scheme.bounds = bounds;
-        if (bounds.width() <= RoomWidth && bounds.height() <= RoomHeight)
+        if (bounds.width() <= ReportDocument::textWidthMillimetres() &&
+            bounds.height() <= RoomHeight)
             break;
     }
     return scheme;
