@@ -66,7 +66,8 @@ QString sub(const QString &base, const QString &index)
     return base + QStringLiteral("<sub>") + index + QStringLiteral("</sub>");
 }
 const QString R0 = sub(QStringLiteral("r"), QStringLiteral("0"));
-const QString AlphaMax = QStringLiteral("|α|") + QStringLiteral("<sub>max</sub>");
+// Word joiners keep the bars, the letter and the index on one line: a line may break after a bar.
+const QString AlphaMax = QStringLiteral("|\u2060α|\u2060<sub>max</sub>");
 const QString RhoMin = sub(QStringLiteral("ρ"), QStringLiteral("min"));
 
 // "|α|max = 36,70° при φ = 360° (α = −36,70°)": the largest |α| with where it occurs and its

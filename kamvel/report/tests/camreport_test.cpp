@@ -394,6 +394,20 @@ TEST_P(CamReportConclusionsTest, ConcludesFromTheChecksOfItsData)
 
 // Рисунок 5 is the cam of the stated data at φ = 0, run or no run, drawn at exactly the scale its
 // caption gives: the roller's centre at d + s(0) on the follower's axis x = e, on the profile.
+// A symbol with bars and an index reads as one word: no line of the text ends between its parts.
+TEST_P(CamReportDataTest, KeepsTheLargestAngleSymbolOnOneLine)
+{
+    const QStringList lines =
+        tools->text(path, 1, report.rendered.pageCount).split(QLatin1Char('\n'));
+    for (const QString &raw : lines) {
+        const QString line = raw.trimmed();
+        EXPECT_FALSE(line.endsWith(QLatin1Char('|'))) << line.toStdString();
+        EXPECT_FALSE(line.startsWith(QStringLiteral("max")) ||
+                     line.startsWith(QStringLiteral("α|")))
+            << line.toStdString();
+    }
+}
+
 TEST_P(CamReportDataTest, DrawsTheMechanismAtTheStartOfTheCycle)
 {
     const Analysis &a = GetParam();
