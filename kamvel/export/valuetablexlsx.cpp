@@ -403,7 +403,7 @@ public:
             worksheet_write_number(m_sheet, r, 0, degrees, angle);
             worksheet_write_number(m_sheet, r, 1, cam.lift(phi), number);
             worksheet_write_number(m_sheet, r, 2, cam.liftRate(phi), number);
-            worksheet_write_number(m_sheet, r, 3, cam.pressureAngle(phi) * 180 / std::numbers::pi,
+            worksheet_write_number(m_sheet, r, 3, degreesFromRadians(cam.pressureAngle(phi)),
                                    number);
             if (std::isfinite(rho))
                 worksheet_write_number(m_sheet, r, 4, rho, number);

@@ -4,13 +4,6 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
-
-namespace {
-
-constexpr double FullCycle = 2 * std::numbers::pi;
-
-} // namespace
 
 CamMechanism::CamMechanism(double minRadius, double offset, double magnification,
                            double rollerRadius)
@@ -21,6 +14,11 @@ CamMechanism::CamMechanism(double minRadius, double offset, double magnification
     // it, and the pressure angle at s = 0 divides by zero, as it does in the run.
     if (!(m_axisDistance > 0))
         raiseRuntimeError(RuntimeErrorKind::DivisionByZero);
+}
+
+double CamMechanism::sampleAngle(int k, int samples)
+{
+    return k == samples ? Cycle : k * (Cycle / samples);
 }
 
 CamMechanism CamMechanism::of(const ValueTable::Data &table)
@@ -51,12 +49,12 @@ double CamMechanism::liftAcceleration(double phi) const
 
 CamMechanism::Jump CamMechanism::liftRateJump() const
 {
-    return {liftRate(FullCycle), liftRate(0)};
+    return {liftRate(Cycle), liftRate(0)};
 }
 
 CamMechanism::Jump CamMechanism::liftAccelerationJump() const
 {
-    return {liftAcceleration(FullCycle), liftAcceleration(0)};
+    return {liftAcceleration(Cycle), liftAcceleration(0)};
 }
 
 PlanePoint CamMechanism::rollerCentre(double phi) const

@@ -3,6 +3,8 @@
 #include "camrun.h"
 #include "valuetable.h"
 
+#include <numbers>
+
 // The cam as it is made and as it turns: a disc cam with an offset translating roller follower
 // whose motion is the lab's sine law taken in the cam's own angle of rotation φ. Everything that
 // claims to be the mechanism (the drawing a workshop cuts, the check of the design, the figure of
@@ -17,6 +19,12 @@
 class CamMechanism
 {
 public:
+    // The cycle φ runs over.
+    static constexpr double Cycle = 2 * std::numbers::pi;
+    // The angle of sample k of `samples` taken evenly over the cycle, 0 to `samples`: the last
+    // is the cycle's end exactly, where the law closes.
+    static double sampleAngle(int k, int samples);
+
     // A radius not larger than the offset leaves no room for the follower (d would not be
     // real): the square root's run-time error, as the run gives it.
     CamMechanism(double minRadius, double offset, double magnification,

@@ -85,11 +85,9 @@ void includeCircle(Drawing &drawing, const Circle &circle)
     includePoint(drawing, {circle.centre.x + r, circle.centre.y + r});
 }
 
-constexpr double FullCycle = 2 * std::numbers::pi;
-
 double curveAngle(int k)
 {
-    return k == CentreCurvePoints ? FullCycle : k * (FullCycle / CentreCurvePoints);
+    return CamMechanism::sampleAngle(k, CentreCurvePoints);
 }
 
 // Where the roller cannot follow the pitch curve: convex there, with a smaller radius.
@@ -139,8 +137,8 @@ std::vector<std::vector<double>> undercutStretches(const CamMechanism &cam,
     }
     if (!current.empty()) {
         // A stretch through φ = 0 is one stretch: it ends at 2π where it began at 0.
-        if (!stretches.empty() && stretches.front().front() == 0 && current.back() == FullCycle &&
-            current.size() < angles.size()) {
+        if (!stretches.empty() && stretches.front().front() == 0 &&
+            current.back() == CamMechanism::Cycle && current.size() < angles.size()) {
             current.pop_back();
             current.insert(current.end(), stretches.front().begin(), stretches.front().end());
             stretches.front() = std::move(current);

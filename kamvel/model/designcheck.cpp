@@ -12,22 +12,15 @@ namespace DesignCheck {
 
 namespace {
 
-constexpr double FullCycle = 2 * std::numbers::pi;
 // The cam's functions are taken every half degree, as the drawing takes its points.
 constexpr int Samples = 720;
-constexpr double SampleStep = FullCycle / Samples;
 // A later value counts as larger only beyond what rounding gives the same value at both ends of
 // the cycle.
 constexpr double Tie = 1e-12;
 
-double degrees(double radians)
-{
-    return radians * (180 / std::numbers::pi);
-}
-
 double sampleAngle(int k)
 {
-    return k == Samples ? FullCycle : k * SampleStep;
+    return CamMechanism::sampleAngle(k, Samples);
 }
 
 // The φ in [0, 2π] where `value` is smallest, first where several are: the smallest of the
@@ -78,9 +71,9 @@ PressureAngle pressureAngleOf(const CamMechanism &cam)
     const std::optional<Minimum> largest =
         smallestOf([&cam](double phi) { return -std::abs(cam.pressureAngle(phi)); });
     PressureAngle result;
-    result.largestDegrees = degrees(-largest->value);
-    result.atDegrees = degrees(largest->phi);
-    result.signedDegrees = degrees(cam.pressureAngle(largest->phi));
+    result.largestDegrees = ValueTable::degreesFromRadians(-largest->value);
+    result.atDegrees = ValueTable::degreesFromRadians(largest->phi);
+    result.signedDegrees = ValueTable::degreesFromRadians(cam.pressureAngle(largest->phi));
     result.withinAllowed = result.largestDegrees <= AllowedPressureAngleDegrees;
     return result;
 }
@@ -226,7 +219,7 @@ Curvature curvatureOf(const CamMechanism &cam)
     const double roller = cam.rollerRadius();
     result.hasConvexPart = true;
     result.smallestRadius = smallest->value;
-    result.atDegrees = degrees(smallest->phi);
+    result.atDegrees = ValueTable::degreesFromRadians(smallest->phi);
     result.undercut = smallest->value < roller;
     result.meetsCondition = roller <= CurvatureFactor * smallest->value;
     result.profileRadius = smallest->value - roller;

@@ -269,9 +269,9 @@ ReportDocument document(const Input &input)
                     .arg(scheme.scale.text())));
 
     report.addSection(QStringLiteral("Проверка конструкции"));
-    ReportChart camAngle =
-        camChart(QStringLiteral("Угол давления кулачка"), QStringLiteral("α, °"),
-                 [&cam](double phi) { return cam.pressureAngle(phi) * 180 / std::numbers::pi; });
+    ReportChart camAngle = camChart(
+        QStringLiteral("Угол давления кулачка"), QStringLiteral("α, °"),
+        [&cam](double phi) { return ValueTable::degreesFromRadians(cam.pressureAngle(phi)); });
     camAngle.mark = QPointF(check.cam.atDegrees, check.cam.signedDegrees);
     camAngle.markText = QStringLiteral("%1 = %2").arg(AlphaMax, degrees(check.cam.largestDegrees));
     camAngle.referenceLines = {{allowed, QStringLiteral("%1°").arg(angle(allowed))},

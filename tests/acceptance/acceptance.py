@@ -96,6 +96,15 @@ def screenshot_when(predicate, timeout=10):
     return shots[-1]
 
 
+def check_screenshot(checks):
+    """Waits for a screenshot that shows every (shows, what) of checks, then checks each on it,
+    so that a failure names what did not show."""
+    shot = screenshot_when(lambda shot: all(shows(shot) for shows, _ in checks))
+    for shows, what in checks:
+        check(shows(shot), what)
+    return shot
+
+
 def changed_pixels(first, second, extent):
     return sum(1 for a, b in zip(first.crop(box(extent)).getdata(),
                                  second.crop(box(extent)).getdata()) if a != b)
@@ -259,9 +268,7 @@ def kamvel(binary):
         (lambda shot: shot.getpixel(twips(panel, 200, 6500)) == BLACK,
          "the lowest band has its axis"),
     ]
-    shot = screenshot_when(lambda shot: all(shows(shot) for shows, _ in diagrams))
-    for shows, what in diagrams:
-        check(shows(shot), what)
+    check_screenshot(diagrams)
     check(enabled(run), "the run button is enabled after the graphs")
 
     clicking = click_soon(run)
@@ -359,9 +366,7 @@ def orvik(binary):
         (lambda shot: shot.getpixel(twips(graph, 400, 1500)) == BLACK,
          "graph #1 has its vertical axis"),
     ]
-    shot = screenshot_when(lambda shot: all(shows(shot) for shows, _ in graph1_checks))
-    for shows, what in graph1_checks:
-        check(shows(shot), what)
+    check_screenshot(graph1_checks)
     click(find(app, "push button", "нарисовать график №2"))
     graph2_reached = lambda shot: pixel_near(shot, *twips(graph, 2200, 5700), BLUE)
     check(graph2_reached(screenshot_when(graph2_reached)), "graph #2 reaches 5700 at its fifth point")
